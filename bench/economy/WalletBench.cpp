@@ -3,7 +3,9 @@
 // points of each day of a year with the streak that ends on it.
 #include "TenYears.h"
 #include "catalog/Collectible.h"
+#include "economy/DartsHand.h"
 #include "economy/DayPoints.h"
+#include "economy/Gift.h"
 #include "economy/Inventory.h"
 #include "platform/fake/FakeClock.h"
 

@@ -8,6 +8,7 @@
 #include "app/WatcherNews.h"
 #include "app/WorkSession.h"
 #include "economy/Inventory.h"
+#include "economy/Payout.h"
 #include "platform/Clock.h"
 #include "platform/DefaultsKey.h"
 #include "ui/Palette.h"

@@ -2,6 +2,7 @@
 
 #include "economy-screen/BurstLook.h"
 #include "economy-screen/WheelTurn.h"
+#include "economy/DartsHand.h"
 #include "economy/Inventory.h"
 #include "mascot/MascotCanvas.h"
 #include "mascot/MascotMemory.h"

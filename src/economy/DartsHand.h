@@ -3,6 +3,12 @@
 
 #include <optional>
 
+// The darts in hand at a time and when the next one comes.
+struct DartsInHand {
+    int darts = 0;
+    std::optional<QDateTime> next;
+};
+
 // The wallet's darts: how many are in hand and when the next one comes, the free throws, the heat
 // of the board and the day's throws left as the server last told them. The state and its rules
 // alone: each change says whether it changed anything, and the wallet that keeps it tells and
@@ -12,10 +18,7 @@ public:
     static constexpr int full = 10;
     // The darts in hand at a time and when the next one comes: one more for each hourly refill
     // already due, up to a full hand; no next refill once it is full.
-    struct Hand {
-        int darts = 0;
-        std::optional<QDateTime> next;
-    };
+    using Hand = DartsInHand;
     Hand at(const QDateTime& at) const;
     // A count from the server or the file, kept to 0 to a full hand.
     static qint64 inHand(qint64 darts);

@@ -1,7 +1,11 @@
 #include "economy/Inventory.h"
+#include "economy/InventorySections.h"
 
 #include "catalog/Collectible.h"
 #include "catalog/MascotCharacter.h"
+#include "economy/Gift.h"
+#include "economy/Market.h"
+#include "economy/WalletRecords.h"
 #include "platform/Clock.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
@@ -21,8 +25,10 @@ QString costumeId(Costume costume)
 } // namespace
 
 Inventory::Inventory(Reach reach, QObject* parent)
-    : QObject(parent), m_server(reach.server), m_store(reach.store), m_defaults(reach.defaults), m_prices(builtInPrices())
+    : QObject(parent), m_server(reach.server), m_store(reach.store), m_defaults(reach.defaults),
+      m_sections(std::make_unique<Sections>())
 {
+    m_sections->prices = builtInPrices();
     m_lastHourly = m_lastPace = m_hotSaid = ReferenceDate::distantPast();
 }
 
@@ -60,10 +66,40 @@ const Inventory::Prices& Inventory::builtInPrices()
 
 // ---- points ----
 
+qint64 Inventory::points() const
+{
+    return m_sections->ledger.points();
+}
+
+int Inventory::interestDue() const
+{
+    return m_sections->ledger.interestDue();
+}
+
+qint64 Inventory::spinsSinceEpic() const
+{
+    return m_sections->ledger.spinsSinceEpic();
+}
+
+const std::optional<QString>& Inventory::paidThrough() const
+{
+    return m_sections->ledger.paidThrough();
+}
+
+int Inventory::breaksCredited(const QString& dayKey) const
+{
+    return int(m_sections->ledger.breaks().value(dayKey));
+}
+
+const QMap<QString, qint64>& Inventory::breaks() const
+{
+    return m_sections->ledger.breaks();
+}
+
 void Inventory::setPoints(qint64 points)
 {
-    const qint64 before = m_ledger.points();
-    changedIf(m_ledger.setPoints(points));
+    const qint64 before = m_sections->ledger.points();
+    changedIf(m_sections->ledger.setPoints(points));
     // Only the server's balance is worth telling, and only when it pays for another spin.
     if (m_heardServer && before / spinPrice < points / spinPrice)
         emit spinNews(points / spinPrice);
@@ -71,9 +107,74 @@ void Inventory::setPoints(qint64 points)
 
 // ---- owning and wearing ----
 
+const QSet<QString>& Inventory::owned() const
+{
+    return m_sections->collection.owned();
+}
+
+bool Inventory::owns(const QString& id) const
+{
+    return m_sections->collection.owns(id);
+}
+
+bool Inventory::owns(Entrance entrance) const
+{
+    return m_sections->collection.owns(entrance);
+}
+
+const Inventory::Equipped& Inventory::equipped() const
+{
+    return m_sections->collection.equipped();
+}
+
+const QSet<QString>& Inventory::unrevealed() const
+{
+    return m_sections->collection.unrevealed();
+}
+
+const QHash<QString, Gift>& Inventory::gifts() const
+{
+    return m_sections->collection.gifts();
+}
+
+QList<Collectible> Inventory::findable() const
+{
+    return m_sections->collection.findable();
+}
+
+QList<Collectible> Inventory::found() const
+{
+    return m_sections->collection.found();
+}
+
+int Inventory::foundCount() const
+{
+    return m_sections->collection.foundCount();
+}
+
+bool Inventory::allFound() const
+{
+    return m_sections->collection.allFound();
+}
+
+bool Inventory::epicFindable() const
+{
+    return m_sections->collection.epicFindable();
+}
+
+std::optional<MascotAct> Inventory::happyMove(platform::Random& random) const
+{
+    return m_sections->collection.happyMove(random);
+}
+
+std::optional<MascotAct> Inventory::showcaseMove(platform::Random& random) const
+{
+    return m_sections->collection.showcaseMove(random);
+}
+
 void Inventory::setOwned(QSet<QString> owned)
 {
-    if (!m_collection.setOwned(std::move(owned)))
+    if (!m_sections->collection.setOwned(std::move(owned)))
         return;
     emit ownedChanged();
     emit changed();
@@ -81,19 +182,19 @@ void Inventory::setOwned(QSet<QString> owned)
 
 void Inventory::tellUnrevealed(QSet<QString> unrevealed)
 {
-    if (m_collection.setUnrevealed(std::move(unrevealed)))
+    if (m_sections->collection.setUnrevealed(std::move(unrevealed)))
         emit changed();
 }
 
 void Inventory::tellGifts(QHash<QString, Gift> gifts)
 {
-    if (m_collection.setGifts(std::move(gifts)))
+    if (m_sections->collection.setGifts(std::move(gifts)))
         emit changed();
 }
 
 void Inventory::setEquipped(Equipped equipped)
 {
-    if (!m_collection.setEquipped(std::move(equipped)))
+    if (!m_sections->collection.setEquipped(std::move(equipped)))
         return;
     emit equippedChanged();
     emit changed();
@@ -112,8 +213,8 @@ Entrance Inventory::entrance(const platform::Defaults& defaults) const
 
 bool Inventory::takeOffUnowned()
 {
-    Equipped kept = m_collection.ownedOutfit();
-    if (kept.size() == m_collection.equipped().size())
+    Equipped kept = m_sections->collection.ownedOutfit();
+    if (kept.size() == m_sections->collection.equipped().size())
         return false;
     setEquipped(std::move(kept));
     return true;
@@ -121,7 +222,7 @@ bool Inventory::takeOffUnowned()
 
 void Inventory::wear(std::optional<Costume> costume, Costume::Slot slot)
 {
-    std::optional<Equipped> equipped = m_collection.wearing(costume, slot);
+    std::optional<Equipped> equipped = m_sections->collection.wearing(costume, slot);
     if (!equipped)
         return;
     setEquipped(std::move(*equipped));
@@ -133,19 +234,20 @@ void Inventory::wear(std::optional<Costume> costume, Costume::Slot slot)
 bool Inventory::give(Costume costume)
 {
     const QString id = costumeId(costume);
-    if (!m_collection.owns(id))
+    if (!m_sections->collection.owns(id))
         return false;
     Collection::Given given;
-    QSet<QString> owned = m_collection.owned();
+    QSet<QString> owned = m_sections->collection.owned();
     owned.remove(id);
     setOwned(std::move(owned));
-    if (const auto gift = m_collection.gifts().constFind(costume.rawValue()); gift != m_collection.gifts().constEnd()) {
+    const QHash<QString, Gift>& received = m_sections->collection.gifts();
+    if (const auto gift = received.constFind(costume.rawValue()); gift != received.constEnd()) {
         given.gift = *gift;
-        QHash<QString, Gift> gifts = m_collection.gifts();
+        QHash<QString, Gift> gifts = m_sections->collection.gifts();
         gifts.remove(costume.rawValue());
         tellGifts(std::move(gifts));
     }
-    Equipped equipped = m_collection.equipped();
+    Equipped equipped = m_sections->collection.equipped();
     for (auto it = equipped.begin(); it != equipped.end();) {
         if (it->second == costume) {
             given.slot = it->first;
@@ -155,7 +257,7 @@ bool Inventory::give(Costume costume)
         }
     }
     setEquipped(std::move(equipped));
-    m_collection.keepGiven(id, given);
+    m_sections->collection.keepGiven(id, given);
     save();
     return true;
 }
@@ -163,18 +265,18 @@ bool Inventory::give(Costume costume)
 void Inventory::takeBack(Costume costume)
 {
     const QString id = costumeId(costume);
-    QSet<QString> owned = m_collection.owned();
+    QSet<QString> owned = m_sections->collection.owned();
     owned.insert(id);
     setOwned(std::move(owned));
     // What the gift took with it comes back too, unless something took its place meanwhile.
-    if (const std::optional<Collection::Given> given = m_collection.takeGiven(id)) {
-        if (given->gift && !m_collection.gifts().contains(costume.rawValue())) {
-            QHash<QString, Gift> gifts = m_collection.gifts();
+    if (const std::optional<Collection::Given> given = m_sections->collection.takeGiven(id)) {
+        if (given->gift && !m_sections->collection.gifts().contains(costume.rawValue())) {
+            QHash<QString, Gift> gifts = m_sections->collection.gifts();
             gifts.insert(costume.rawValue(), *given->gift);
             tellGifts(std::move(gifts));
         }
-        if (given->slot && !m_collection.equipped().contains(*given->slot)) {
-            Equipped equipped = m_collection.equipped();
+        if (given->slot && !m_sections->collection.equipped().contains(*given->slot)) {
+            Equipped equipped = m_sections->collection.equipped();
             equipped.emplace(*given->slot, costume);
             setEquipped(std::move(equipped));
         }
@@ -185,27 +287,32 @@ void Inventory::takeBack(Costume costume)
 void Inventory::hold(Costume costume)
 {
     const QString id = costumeId(costume);
-    QSet<QString> unrevealed = m_collection.unrevealed();
+    QSet<QString> unrevealed = m_sections->collection.unrevealed();
     unrevealed.insert(id);
     tellUnrevealed(std::move(unrevealed));
-    QSet<QString> owned = m_collection.owned();
+    QSet<QString> owned = m_sections->collection.owned();
     owned.remove(id);
     setOwned(std::move(owned));
     takeOffUnowned();
     save();
 }
 
+void Inventory::reveal(Costume costume)
+{
+    reveal(costume, std::nullopt);
+}
+
 void Inventory::reveal(Costume costume, const std::optional<Giver>& from)
 {
     const QString id = costumeId(costume);
-    QSet<QString> unrevealed = m_collection.unrevealed();
+    QSet<QString> unrevealed = m_sections->collection.unrevealed();
     unrevealed.remove(id);
     tellUnrevealed(std::move(unrevealed));
-    QSet<QString> owned = m_collection.owned();
+    QSet<QString> owned = m_sections->collection.owned();
     owned.insert(id);
     setOwned(std::move(owned));
     if (from) {
-        QHash<QString, Gift> gifts = m_collection.gifts();
+        QHash<QString, Gift> gifts = m_sections->collection.gifts();
         gifts.insert(costume.rawValue(), Gift{from->id, from->nickname, from->character, from->costumes, now()});
         tellGifts(std::move(gifts));
         emit collected(id);
@@ -219,7 +326,7 @@ void Inventory::heard(const Brief& brief)
         setPoints(*brief.points);
     if (brief.owned) {
         const QSet<QString> listed(brief.owned->begin(), brief.owned->end());
-        QSet<QString> unrevealed = m_collection.unrevealed();
+        QSet<QString> unrevealed = m_sections->collection.unrevealed();
         unrevealed.intersect(listed);
         tellUnrevealed(unrevealed);
         setOwned(QSet<QString>(listed).subtract(unrevealed));
@@ -232,14 +339,16 @@ void Inventory::adopt(const QString& character, const QStringList& costumes, con
                       platform::Defaults& defaults)
 {
     if (const auto chosen = Mascot::characterFromRaw(character);
-        chosen && (*chosen == MascotCharacter::razare || m_collection.owns(QStringLiteral("character.") + character)))
+        chosen && (*chosen == MascotCharacter::razare ||
+                   m_sections->collection.owns(QStringLiteral("character.") + character)))
         defaults.set(platform::keys::mascot, character);
     QStringList names = costumes;
     if (lamp)
         names.append(*lamp);
     Equipped equipped;
     for (const QString& name : names)
-        if (const auto costume = Costume::fromRawValue(name); costume && m_collection.owns(*costume))
+        if (const auto costume = Costume::fromRawValue(name);
+            costume && m_sections->collection.owns(*costume))
             equipped.insert_or_assign(costume->slot(), *costume);
     setEquipped(std::move(equipped));
     save();
@@ -247,10 +356,15 @@ void Inventory::adopt(const QString& character, const QStringList& costumes, con
 
 // ---- the wheel and the market ----
 
+const Inventory::Prices& Inventory::prices() const
+{
+    return m_sections->prices;
+}
+
 std::optional<qint64> Inventory::price(const Collectible& item) const
 {
-    const auto kind = m_prices.constFind(item.kindName());
-    if (kind == m_prices.constEnd())
+    const auto kind = m_sections->prices.constFind(item.kindName());
+    if (kind == m_sections->prices.constEnd())
         return std::nullopt;
     const auto points = kind->constFind(rarity::rawName(item.rarity()));
     if (points == kind->constEnd())
@@ -260,36 +374,58 @@ std::optional<qint64> Inventory::price(const Collectible& item) const
 
 std::optional<Inventory::Offer> Inventory::offer(const Collectible& item) const
 {
-    if (m_collection.owns(item.id()))
+    if (m_sections->collection.owns(item.id()))
         return Offer{Offer::Kind::owned, 0, 0};
     const std::optional<qint64> cost = price(item);
     if (!cost)
         return std::nullopt;
-    if (m_ledger.points() >= *cost)
+    if (m_sections->ledger.points() >= *cost)
         return Offer{Offer::Kind::ready, *cost, 0};
-    return Offer{Offer::Kind::shortBy, *cost, *cost - m_ledger.points()};
+    return Offer{Offer::Kind::shortBy, *cost, *cost - m_sections->ledger.points()};
 }
 
 // ---- darts ----
 
+static_assert(Inventory::fullHand == DartsHand::full);
+
+Inventory::Hand Inventory::hand(const QDateTime& at) const
+{
+    return m_sections->hand.at(at);
+}
+
+qint64 Inventory::freeTosses() const
+{
+    return m_sections->hand.freeTosses();
+}
+
+qint64 Inventory::freeWonToday() const
+{
+    return m_sections->hand.freeWonToday();
+}
+
+qint64 Inventory::dartsHeat() const
+{
+    return m_sections->hand.heat();
+}
+
 void Inventory::setDarts(qint64 darts, std::optional<QDateTime> nextDart)
 {
-    changedIf(m_hand.setDarts(darts));
-    changedIf(m_hand.setNextDart(std::move(nextDart)));
+    changedIf(m_sections->hand.setDarts(darts));
+    changedIf(m_sections->hand.setNextDart(std::move(nextDart)));
 }
 
 bool Inventory::dartsDayDone() const
 {
-    return m_hand.dayDone(now());
+    return m_sections->hand.dayDone(now());
 }
 
 bool Inventory::canToss() const
 {
     if (!m_serverBacked || dartsDayDone())
         return false;
-    if (m_hand.freeTosses() > 0)
+    if (m_sections->hand.freeTosses() > 0)
         return true;
-    if (m_ledger.points() < tossPrice)
+    if (m_sections->ledger.points() < tossPrice)
         return false;
     return hand(now()).darts >= 1;
 }

@@ -1,9 +1,7 @@
 #pragma once
-#include <QByteArray>
 #include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
-#include <QJsonValue>
 #include <QMap>
 #include <QObject>
 #include <QSet>
@@ -12,23 +10,30 @@
 #include "catalog/Collectible.h"
 #include "catalog/Costume.h"
 #include "catalog/Entrance.h"
-#include "catalog/MascotAct.h"
-#include "economy/Collection.h"
-#include "economy/DartsHand.h"
-#include "economy/Gift.h"
-#include "economy/Market.h"
-#include "economy/Payout.h"
-#include "economy/PointsLedger.h"
-#include "economy/WalletProblem.h"
-#include "economy/WalletRecords.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <variant>
 
 class KeyStore;
 class WalletCall;
 class WalletServer;
+enum class MascotAct;
+struct DartsInHand;
+struct Gift;
+struct Giver;
+struct Offer;
+struct Payout;
+struct PayoutResult;
+struct WalletProblem;
+namespace walletrecords {
+struct Board;
+struct Brief;
+struct Paid;
+struct Thrown;
+struct Wallet;
+}
 namespace platform {
 class Clock;
 class Defaults;
@@ -50,13 +55,15 @@ struct InventoryReach {
 //
 // What it keeps is held by its sections (PointsLedger, Collection, DartsHand), each the state and
 // the rules of one part; the wallet asks the server, saves, and tells every change they report.
+// They and the records it reads are only named here: a file that reads one includes its header, so
+// that an edit to a record rebuilds the files that read it, not every file that holds a wallet.
 class Inventory : public QObject {
     Q_OBJECT
 public:
     // The sections' records, named here as well for the code that reads them through the wallet.
     using Payout = ::Payout;
     using PayoutResult = ::PayoutResult;
-    using PayoutDone = ::PayoutDone;
+    using PayoutDone = std::function<void(PayoutResult)>;
     // Stands in for the server's day payout (tests script it); without one the server is asked.
     using Payer = std::function<void(PayoutDone)>;
 
@@ -71,11 +78,12 @@ public:
     using Thrown = walletrecords::Thrown;
 
     using Offer = ::Offer;
-    using Prices = ::Prices;
+    // Points by kind ("costume") and rarity ("epic"), the market's Prices.
+    using Prices = QMap<QString, QMap<QString, qint64>>;
     static const Prices& builtInPrices();
     static constexpr qint64 spinPrice = 150;
     static constexpr qint64 tossPrice = 25;
-    static constexpr int fullHand = DartsHand::full;
+    static constexpr int fullHand = 10;  // a full DartsHand
 
     using Problem = WalletProblem;
     // The body of a reply of the wallet's server, or why there is none.
@@ -90,29 +98,29 @@ public:
     ~Inventory() override;
 
     // ---- points ----
-    qint64 points() const { return m_ledger.points(); }
+    qint64 points() const;
     // Every write of the balance: once the server's wallet was heard, a balance that pays for more
     // whole spins than before is news.
     void setPoints(qint64 points);
     // A tenth of the points, counting at most 500 of them, rounded down.
-    int interestDue() const { return m_ledger.interestDue(); }
+    int interestDue() const;
     bool hot() const { return m_hot; }
     bool heardServer() const { return m_heardServer; }
-    qint64 spinsSinceEpic() const { return m_ledger.spinsSinceEpic(); }
-    const std::optional<QString>& paidThrough() const { return m_ledger.paidThrough(); }
+    qint64 spinsSinceEpic() const;
+    const std::optional<QString>& paidThrough() const;
 
     // ---- owning and wearing ----
-    const QSet<QString>& owned() const { return m_collection.owned(); }
-    bool owns(const QString& id) const { return m_collection.owns(id); }
+    const QSet<QString>& owned() const;
+    bool owns(const QString& id) const;
     // The light is every user's; any other way in is owned as "entrance.<raw>".
-    bool owns(Entrance entrance) const { return m_collection.owns(entrance); }
+    bool owns(Entrance entrance) const;
     // The way in the user sends hellos with: "friendsEntrance" when it names an owned entrance,
     // else the light. Read anew at every call, so an entrance no longer owned falls back at once.
     Entrance entrance(const platform::Defaults& defaults) const;
     void setOwned(QSet<QString> owned);
     // The costume worn in each slot; a slot may be empty.
     using Equipped = Outfit;
-    const Equipped& equipped() const { return m_collection.equipped(); }
+    const Equipped& equipped() const;
     void setEquipped(Equipped equipped);
     // Takes off whatever is worn but not owned; true when something came off. Saves nothing.
     bool takeOffUnowned();
@@ -127,9 +135,10 @@ public:
     // A gift costume that arrived, held back until its visit is shown.
     void hold(Costume costume);
     // A held-back gift becomes owned; with a giver the gift is recorded.
-    void reveal(Costume costume, const std::optional<Giver>& from = std::nullopt);
-    const QSet<QString>& unrevealed() const { return m_collection.unrevealed(); }
-    const QHash<QString, Gift>& gifts() const { return m_collection.gifts(); }
+    void reveal(Costume costume, const std::optional<Giver>& from);
+    void reveal(Costume costume);
+    const QSet<QString>& unrevealed() const;
+    const QHash<QString, Gift>& gifts() const;
     // The short update of a friends reply.
     void heard(const Brief& brief);
     // A look restored with the profile: the character when it is razare or owned, the owned
@@ -137,26 +146,26 @@ public:
     void adopt(const QString& character, const QStringList& costumes, const std::optional<QString>& lamp,
                platform::Defaults& defaults);
     // The catalogue's items not owned, and owned, in catalogue order.
-    QList<Collectible> findable() const { return m_collection.findable(); }
-    QList<Collectible> found() const { return m_collection.found(); }
+    QList<Collectible> findable() const;
+    QList<Collectible> found() const;
     // How many of the catalogue's items are owned, and whether all are: kept as the owned set
     // changes, for views that ask at every frame of what moves over them.
-    int foundCount() const { return m_collection.foundCount(); }
-    bool allFound() const { return m_collection.allFound(); }
+    int foundCount() const;
+    bool allFound() const;
     // A cheerful move the user has, drawn at random: grin, which everyone has, or an owned hop,
     // bounce, wiggle, giggle, twirl or side hops.
-    std::optional<MascotAct> happyMove(platform::Random& random) const { return m_collection.happyMove(random); }
+    std::optional<MascotAct> happyMove(platform::Random& random) const;
     // A move to show off: one of the owned moves of the highest rarity owned, at random; none
     // when no move is owned.
-    std::optional<MascotAct> showcaseMove(platform::Random& random) const { return m_collection.showcaseMove(random); }
+    std::optional<MascotAct> showcaseMove(platform::Random& random) const;
 
     // ---- payouts ----
     // Watches the typing pace: hot from 4000 presses in the last hour, checked once a minute.
     void checkPace(const KeyStore& store, const QDateTime& now);
     // A real break on that day; at most four count.
     void creditBreak(const QString& dayKey);
-    int breaksCredited(const QString& dayKey) const { return int(m_ledger.breaks().value(dayKey)); }
-    const QMap<QString, qint64>& breaks() const { return m_ledger.breaks(); }
+    int breaksCredited(const QString& dayKey) const;
+    const QMap<QString, qint64>& breaks() const;
     // Sends the finished days not yet paid and reports on the main thread. A wallet with nothing
     // to send counts as paid; a failed request as not.
     void payOutDays(PayoutDone done);
@@ -165,7 +174,7 @@ public:
     void payOutHour();
     // The server's wallet becomes the user's; a payout of a point or more is to be announced.
     void opened(const Wallet& wallet, const std::optional<Paid>& payout);
-    const std::optional<Payout>& announcement() const { return m_announcement; }
+    const std::optional<Payout>& announcement() const;
     // Takes the announcement, whatever it is.
     std::optional<Payout> takeAnnouncement();
     // Clears the announcement once `told` was told; a newer one stays to be told.
@@ -193,10 +202,10 @@ public:
     void save();
 
     // ---- the wheel and the market ----
-    const Prices& prices() const { return m_prices; }
+    const Prices& prices() const;
     std::optional<qint64> price(const Collectible& item) const;
     std::optional<Offer> offer(const Collectible& item) const;
-    bool epicFindable() const { return m_collection.epicFindable(); }  // kept, like the found count
+    bool epicFindable() const;  // kept, like the found count
     void loadPrices();
     void spin(std::function<void(std::variant<Collectible, Problem>)> done);
     // Nothing on success, else the problem; a failed purchase re-reads the wallet first.
@@ -205,12 +214,12 @@ public:
     // ---- darts ----
     // The darts in hand at a time and when the next one comes: one more for each hourly refill
     // already due, up to 10; no next refill at 10.
-    using Hand = DartsHand::Hand;
-    Hand hand(const QDateTime& at) const { return m_hand.at(at); }
+    using Hand = DartsInHand;
+    Hand hand(const QDateTime& at) const;
     void setDarts(qint64 darts, std::optional<QDateTime> nextDart);
-    qint64 freeTosses() const { return m_hand.freeTosses(); }
-    qint64 freeWonToday() const { return m_hand.freeWonToday(); }
-    qint64 dartsHeat() const { return m_hand.heat(); }
+    qint64 freeTosses() const;
+    qint64 freeWonToday() const;
+    qint64 dartsHeat() const;
     bool dartsDayDone() const;
     bool canToss() const;
     void board(std::function<void(std::optional<Board>)> done);
@@ -282,20 +291,18 @@ private:
     const platform::Defaults* m_defaults = nullptr;
     Payer m_payer;
 
-    PointsLedger m_ledger;
     bool m_hot = false;
     bool m_heardServer = false;
     QDateTime m_lastHourly;
     bool m_payingHour = false;
     QDateTime m_lastPace;
     QDateTime m_hotSaid;
-    Collection m_collection;
-    std::optional<Payout> m_announcement;
     bool m_serverBacked = false;
     int m_walletsHeard = 0;
     bool m_syncing = false;
     bool m_syncAgain = false;  // one more sync when the one under way ends
     bool m_paying = false;
-    DartsHand m_hand;
-    Prices m_prices;
+    // The sections, the announcement still to be told and the market's prices.
+    struct Sections;
+    std::unique_ptr<Sections> m_sections;
 };

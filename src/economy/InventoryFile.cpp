@@ -1,5 +1,7 @@
 #include "economy/Inventory.h"
+#include "economy/InventorySections.h"
 
+#include "economy/Gift.h"
 #include "platform/Files.h"
 #include "platform/JsonRecord.h"
 #include "platform/ReferenceDate.h"
@@ -142,20 +144,20 @@ void Inventory::load()
     setPoints(saved->points);
     setOwned(QSet<QString>(saved->owned.begin(), saved->owned.end()));
     setEquipped(std::move(saved->equipped));
-    m_ledger.setPaidThrough(saved->paidThrough);
-    changedIf(m_ledger.setSpinsSinceEpic(saved->spinsSinceEpic));
-    m_ledger.setBreaks(std::move(saved->breaks));
-    observe(m_announcement, saved->announcement);
-    changedIf(m_hand.setDarts(saved->darts));
-    changedIf(m_hand.setFreeTosses(saved->freeTosses));
-    changedIf(m_hand.setNextDart(saved->nextDart));
-    m_ledger.setBonusGiven(saved->bonusGiven);
+    m_sections->ledger.setPaidThrough(saved->paidThrough);
+    changedIf(m_sections->ledger.setSpinsSinceEpic(saved->spinsSinceEpic));
+    m_sections->ledger.setBreaks(std::move(saved->breaks));
+    observe(m_sections->announcement, saved->announcement);
+    changedIf(m_sections->hand.setDarts(saved->darts));
+    changedIf(m_sections->hand.setFreeTosses(saved->freeTosses));
+    changedIf(m_sections->hand.setNextDart(saved->nextDart));
+    m_sections->ledger.setBonusGiven(saved->bonusGiven);
     tellGifts(std::move(saved->gifts));
     if (saved->serverBacked != m_serverBacked) {
         m_serverBacked = saved->serverBacked;
         emit serverBackedChanged();
     }
-    m_collection.setUnrevealed(QSet<QString>(saved->unrevealed.begin(), saved->unrevealed.end()));
+    m_sections->collection.setUnrevealed(QSet<QString>(saved->unrevealed.begin(), saved->unrevealed.end()));
     if (takeOffUnowned())
         save();
 }
@@ -165,32 +167,32 @@ void Inventory::save()
     if (m_fileName.isEmpty() || !m_savesEnabled)
         return;
     QJsonObject equipped;
-    for (const auto& [slot, costume] : m_collection.equipped())
+    for (const auto& [slot, costume] : m_sections->collection.equipped())
         equipped.insert(Costume::slotRawValue(slot), costume.rawValue());
     QJsonObject breaks;
-    for (auto it = m_ledger.breaks().begin(); it != m_ledger.breaks().end(); ++it)
+    for (auto it = m_sections->ledger.breaks().begin(); it != m_sections->ledger.breaks().end(); ++it)
         breaks.insert(it.key(), it.value());
     QJsonObject gifts;
-    for (auto it = m_collection.gifts().begin(); it != m_collection.gifts().end(); ++it)
+    for (auto it = m_sections->collection.gifts().begin(); it != m_sections->collection.gifts().end(); ++it)
         gifts.insert(it.key(), it.value().toJson());
     QJsonObject object{
-        {QStringLiteral("points"), m_ledger.points()},
-        {QStringLiteral("owned"), sortedArray(m_collection.owned())},
+        {QStringLiteral("points"), m_sections->ledger.points()},
+        {QStringLiteral("owned"), sortedArray(m_sections->collection.owned())},
         {QStringLiteral("equipped"), equipped},
-        {QStringLiteral("spinsSinceEpic"), m_ledger.spinsSinceEpic()},
+        {QStringLiteral("spinsSinceEpic"), m_sections->ledger.spinsSinceEpic()},
         {QStringLiteral("breaks"), breaks},
-        {QStringLiteral("darts"), m_hand.darts()},
-        {QStringLiteral("freeTosses"), m_hand.freeTosses()},
-        {QStringLiteral("bonusGiven"), m_ledger.bonusGiven()},
+        {QStringLiteral("darts"), m_sections->hand.darts()},
+        {QStringLiteral("freeTosses"), m_sections->hand.freeTosses()},
+        {QStringLiteral("bonusGiven"), m_sections->ledger.bonusGiven()},
         {QStringLiteral("gifts"), gifts},
         {QStringLiteral("serverBacked"), m_serverBacked},
-        {QStringLiteral("unrevealed"), sortedArray(m_collection.unrevealed())},
+        {QStringLiteral("unrevealed"), sortedArray(m_sections->collection.unrevealed())},
     };
-    if (const std::optional<QString>& paidThrough = m_ledger.paidThrough())
+    if (const std::optional<QString>& paidThrough = m_sections->ledger.paidThrough())
         object.insert(QStringLiteral("paidThrough"), *paidThrough);
-    if (m_announcement)
-        object.insert(QStringLiteral("announcement"), m_announcement->toJson());
-    if (const std::optional<QDateTime>& next = m_hand.nextDart())
+    if (m_sections->announcement)
+        object.insert(QStringLiteral("announcement"), m_sections->announcement->toJson());
+    if (const std::optional<QDateTime>& next = m_sections->hand.nextDart())
         object.insert(QStringLiteral("nextDart"), double(next->toMSecsSinceEpoch()) / 1000.0);
     // A full disk fails every save until room is made: one line for the whole run of failures.
     QString error;

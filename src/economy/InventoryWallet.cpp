@@ -1,10 +1,15 @@
 #include "economy/Inventory.h"
+#include "economy/InventorySections.h"
 
 #include "activity/DayKey.h"
 #include "activity/KeyStore.h"
 #include "catalog/Collectible.h"
 #include "economy/DayPoints.h"
+#include "economy/Gift.h"
+#include "economy/Market.h"
 #include "economy/WalletCall.h"
+#include "economy/WalletProblem.h"
+#include "economy/WalletRecords.h"
 #include "economy/WalletServer.h"
 #include "platform/DefaultsKey.h"
 #include "platform/JsonRecord.h"
@@ -199,12 +204,12 @@ void Inventory::apply(const Wallet& wallet)
     }
     setPoints(wallet.points);
     const QSet<QString> listed(wallet.owned.begin(), wallet.owned.end());
-    tellUnrevealed(QSet<QString>(m_collection.unrevealed()).intersect(listed));
-    setOwned(QSet<QString>(listed).subtract(m_collection.unrevealed()));
-    changedIf(m_ledger.setSpinsSinceEpic(wallet.spinsSinceEpic));
-    m_ledger.setPaidThrough(wallet.paidThrough);
-    applyDarts(m_ledger.points(), wallet.darts, wallet.tossesLeft, wallet.nextDartAt, wallet.freeTosses, wallet.freeWonToday,
-               wallet.dartsDayLeft);
+    tellUnrevealed(QSet<QString>(m_sections->collection.unrevealed()).intersect(listed));
+    setOwned(QSet<QString>(listed).subtract(m_sections->collection.unrevealed()));
+    changedIf(m_sections->ledger.setSpinsSinceEpic(wallet.spinsSinceEpic));
+    m_sections->ledger.setPaidThrough(wallet.paidThrough);
+    applyDarts(m_sections->ledger.points(), wallet.darts, wallet.tossesLeft, wallet.nextDartAt, wallet.freeTosses,
+               wallet.freeWonToday, wallet.dartsDayLeft);
     takeOffUnowned();
     save();
     m_heardServer = true;
@@ -216,31 +221,33 @@ void Inventory::applyDarts(qint64 points, std::optional<qint64> darts, qint64 to
                            std::optional<qint64> freeWonToday, std::optional<qint64> dartsDayLeft)
 {
     setPoints(points);
-    changedIf(m_hand.setDarts(darts.value_or(tossesLeft)));
+    changedIf(m_sections->hand.setDarts(darts.value_or(tossesLeft)));
     // A refill time means something only beside the darts it refills.
-    changedIf(m_hand.setNextDart(darts && nextDartAt ? std::optional(saturating::dateFromMs(*nextDartAt)) : std::nullopt));
+    changedIf(m_sections->hand.setNextDart(darts && nextDartAt ? std::optional(saturating::dateFromMs(*nextDartAt))
+                                                               : std::nullopt));
     if (freeTosses)
-        changedIf(m_hand.setFreeTosses(*freeTosses));
+        changedIf(m_sections->hand.setFreeTosses(*freeTosses));
     if (freeWonToday)
-        changedIf(m_hand.setFreeWonToday(*freeWonToday));
+        changedIf(m_sections->hand.setFreeWonToday(*freeWonToday));
     if (dartsDayLeft)
-        changedIf(m_hand.setDayLeft(*dartsDayLeft, now()));
+        changedIf(m_sections->hand.setDayLeft(*dartsDayLeft, now()));
 }
 
 std::optional<QJsonObject> Inventory::broughtAlong() const
 {
     if (m_serverBacked)
         return std::nullopt;
-    const std::optional<QString>& paidThrough = m_ledger.paidThrough();
-    if (!paidThrough && m_ledger.points() < 1 && m_collection.owned().isEmpty())
+    const std::optional<QString>& paidThrough = m_sections->ledger.paidThrough();
+    if (!paidThrough && m_sections->ledger.points() < 1 && m_sections->collection.owned().isEmpty())
         return std::nullopt;
-    QStringList owned(m_collection.owned().begin(), m_collection.owned().end());
+    QStringList owned(m_sections->collection.owned().begin(), m_sections->collection.owned().end());
     std::sort(owned.begin(), owned.end());
-    QJsonObject body{{QStringLiteral("points"), m_ledger.points()},
+    QJsonObject body{{QStringLiteral("points"), m_sections->ledger.points()},
                      {QStringLiteral("owned"), QJsonArray::fromStringList(owned)},
-                     {QStringLiteral("spinsSinceEpic"), m_ledger.spinsSinceEpic()},
+                     {QStringLiteral("spinsSinceEpic"), m_sections->ledger.spinsSinceEpic()},
                      {QStringLiteral("bonusGiven"),
-                      m_ledger.bonusGiven() || (m_defaults && m_defaults->get(platform::keys::welcomeBonusGiven))}};
+                      m_sections->ledger.bonusGiven() ||
+                          (m_defaults && m_defaults->get(platform::keys::welcomeBonusGiven))}};
     if (paidThrough) {
         body.insert(QStringLiteral("paidThrough"), *paidThrough);
         if (m_store)
@@ -307,7 +314,7 @@ void Inventory::opened(const Wallet& wallet, const std::optional<Paid>& payout)
     apply(wallet);
     if (!payout || payout->amount < 1)
         return;
-    observe(m_announcement, std::optional(announced(*payout)));
+    observe(m_sections->announcement, std::optional(announced(*payout)));
     save();
 }
 
@@ -316,7 +323,7 @@ void Inventory::payOutDays(PayoutDone done)
     QPointer<Inventory> self(this);
     auto finish = [self, done = std::move(done)](PayoutResult result) {
         if (self && result.succeeded && result.payout)
-            self->observe(self->m_announcement, result.payout);
+            self->observe(self->m_sections->announcement, result.payout);
         if (done)
             done(std::move(result));
     };
@@ -331,7 +338,7 @@ void Inventory::payDaysOnServer(PayoutDone done)
 {
     // Nothing to send counts as paid: the caller need not ask again today.
     const auto nothing = [this, done] { QTimer::singleShot(0, this, [done] { done(PayoutResult{true, std::nullopt}); }); };
-    if (!m_serverBacked || !m_store || !m_ledger.paidThrough() || m_paying) {
+    if (!m_serverBacked || !m_store || !m_sections->ledger.paidThrough() || m_paying) {
         nothing();
         return;
     }
@@ -340,8 +347,8 @@ void Inventory::payDaysOnServer(PayoutDone done)
     const QString cutoffKey = DayKey::format((today ? *today : now().date()).addDays(-7));
     QJsonArray days;
     for (const auto& [key, record] : m_store->days())
-        if (key < todayKey && *m_ledger.paidThrough() < key && key >= cutoffKey && record)
-            days.append(daypoints::dayEntry(key, *record, m_ledger.breaks().value(key)));
+        if (key < todayKey && *m_sections->ledger.paidThrough() < key && key >= cutoffKey && record)
+            days.append(daypoints::dayEntry(key, *record, m_sections->ledger.breaks().value(key)));
     if (days.isEmpty()) {
         nothing();
         return;
@@ -356,7 +363,7 @@ void Inventory::payDaysOnServer(PayoutDone done)
                 return;
             }
             apply(reply->wallet);
-            m_ledger.keepBreaksAfter(reply->wallet.paidThrough);
+            m_sections->ledger.keepBreaksAfter(reply->wallet.paidThrough);
             std::optional<Payout> payout;
             if (reply->payout && saturating::add(reply->payout->amount, reply->payout->hourly.value_or(0)) >= 1) {
                 payout = announced(*reply->payout);
@@ -376,8 +383,8 @@ void Inventory::payOutHour()
         return;
     m_payingHour = true;
     const int hour = at.time().hour();
-    const QJsonObject today = daypoints::dayEntry(m_store->todayKey(), m_store->today(),
-                                                  m_ledger.breaks().value(m_store->todayKey()), hour);
+    const qint64 breaks = m_sections->ledger.breaks().value(m_store->todayKey());
+    const QJsonObject today = daypoints::dayEntry(m_store->todayKey(), m_store->today(), breaks, hour);
     ask([today](WalletServer& server, QObject* maker) { return server.payHour(today, maker); },
         [this, at](WalletCall::Answer answer) {
             m_payingHour = false;
@@ -391,11 +398,16 @@ void Inventory::payOutHour()
         });
 }
 
+const std::optional<Inventory::Payout>& Inventory::announcement() const
+{
+    return m_sections->announcement;
+}
+
 std::optional<Inventory::Payout> Inventory::takeAnnouncement()
 {
-    std::optional<Payout> taken = m_announcement;
+    std::optional<Payout> taken = m_sections->announcement;
     if (taken) {
-        observe(m_announcement, std::optional<Payout>());
+        observe(m_sections->announcement, std::optional<Payout>());
         save();
     }
     return taken;
@@ -403,13 +415,13 @@ std::optional<Inventory::Payout> Inventory::takeAnnouncement()
 
 void Inventory::takeAnnouncement(const Payout& told)
 {
-    if (m_announcement == told)
+    if (m_sections->announcement == told)
         takeAnnouncement();
 }
 
 void Inventory::creditBreak(const QString& dayKey)
 {
-    if (!m_ledger.creditBreak(dayKey))
+    if (!m_sections->ledger.creditBreak(dayKey))
         return;
     emit changed();
     save();
@@ -440,9 +452,9 @@ void Inventory::loadPrices()
         return;
     ask([](WalletServer& server, QObject* maker) { return server.prices(maker); }, [this](WalletCall::Answer answer) {
         const std::optional<PriceTable> table = read<PriceTable>(answer);
-        if (!table || table->prices == m_prices)
+        if (!table || table->prices == m_sections->prices)
             return;
-        m_prices = table->prices;
+        m_sections->prices = table->prices;
         emit pricesChanged();
         emit changed();
     });
@@ -466,8 +478,8 @@ void Inventory::spin(std::function<void(std::variant<Collectible, Problem>)> don
                 return;
             }
             setPoints(reply->points);
-            changedIf(m_ledger.setSpinsSinceEpic(reply->spinsSinceEpic));
-            setOwned(QSet<QString>(m_collection.owned()).unite({reply->item}));
+            changedIf(m_sections->ledger.setSpinsSinceEpic(reply->spinsSinceEpic));
+            setOwned(QSet<QString>(m_sections->collection.owned()).unite({reply->item}));
             save();
             const std::optional<Collectible> prize = Collectible::find(reply->item);
             if (!prize) {
@@ -499,7 +511,7 @@ void Inventory::buy(const Collectible& item, std::function<void(std::optional<Pr
                 return;
             }
             setPoints(reply->points);
-            setOwned(QSet<QString>(m_collection.owned()).unite({reply->item}));
+            setOwned(QSet<QString>(m_sections->collection.owned()).unite({reply->item}));
             save();
             emit collected(id);
             emit treated(0.04);
@@ -524,7 +536,7 @@ void Inventory::board(std::function<void(std::optional<Board>)> done)
             }
             applyDarts(reply->points, reply->darts, reply->tossesLeft, reply->nextDartAt, reply->freeTosses,
                        reply->freeWonToday, reply->dartsDayLeft);
-            changedIf(m_hand.setHeat(reply->heat.value_or(0)));
+            changedIf(m_sections->hand.setHeat(reply->heat.value_or(0)));
             save();
             done(reply->round);
         });
@@ -536,7 +548,7 @@ void Inventory::toss(double power, double dx, double dy, std::function<void(std:
         [this, done = std::move(done)](WalletCall::Answer answer) {
         if (const auto* failed = std::get_if<Problem>(&answer)) {
             if (failed->reason == QLatin1String("darts_day"))
-                changedIf(m_hand.setDayLeft(0, now()));
+                changedIf(m_sections->hand.setDayLeft(0, now()));
             done(*failed);
             return;
         }
@@ -550,7 +562,7 @@ void Inventory::toss(double power, double dx, double dy, std::function<void(std:
         if (!thrown->free.value_or(false)) {
             // The deduction shown until the dart lands is no news of spins either way.
             const bool heard = std::exchange(m_heardServer, false);
-            setPoints(saturating::add(m_ledger.points(), -tossPrice));
+            setPoints(saturating::add(m_sections->ledger.points(), -tossPrice));
             m_heardServer = heard;
         }
         save();
@@ -563,14 +575,15 @@ void Inventory::landed(const Thrown& thrown)
     // The server's balance replaces the deduction made at the throw: only a balance beyond the one
     // before the throw can pay for a new spin.
     const bool free = thrown.free.value_or(false);
-    const qint64 beforeThrow = free ? m_ledger.points() : saturating::add(m_ledger.points(), tossPrice);
+    const qint64 before = m_sections->ledger.points();
+    const qint64 beforeThrow = free ? before : saturating::add(before, tossPrice);
     const bool heard = std::exchange(m_heardServer, false);
     applyDarts(thrown.points, thrown.darts, thrown.tossesLeft, thrown.nextDartAt, thrown.freeTosses,
                thrown.freeWonToday, thrown.dartsDayLeft);
     m_heardServer = heard;
-    if (heard && beforeThrow / spinPrice < m_ledger.points() / spinPrice)
-        emit spinNews(m_ledger.points() / spinPrice);
-    changedIf(m_hand.setHeat(thrown.heat.value_or(0)));
+    if (heard && beforeThrow / spinPrice < m_sections->ledger.points() / spinPrice)
+        emit spinNews(m_sections->ledger.points() / spinPrice);
+    changedIf(m_sections->hand.setHeat(thrown.heat.value_or(0)));
     save();
     emit gambled(free ? thrown.won : saturating::add(thrown.won, -tossPrice));
     emit threw(saturating::clampInt(thrown.won), hand(now()).darts, thrown.freeWon.value_or(false), free);

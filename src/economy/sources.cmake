@@ -1,5 +1,5 @@
 target_sources(vantel_core PRIVATE
-  economy/Inventory.h economy/Inventory.cpp economy/InventoryWallet.cpp
+  economy/Inventory.h economy/InventorySections.h economy/Inventory.cpp economy/InventoryWallet.cpp
   economy/WalletRecords.h economy/WalletRecords.cpp
   economy/InventoryFile.cpp economy/WalletServer.h
   economy/DayPoints.h economy/DayPoints.cpp

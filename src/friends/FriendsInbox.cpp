@@ -12,6 +12,7 @@
 #include "friends/VisitRecord.h"
 
 #include "catalog/MascotAct.h"
+#include "economy/Gift.h"
 #include "economy/Inventory.h"
 #include "friends/FriendsSignIn.h"
 #include "friends/ServerLink.h"

@@ -1,6 +1,8 @@
 #include "games/DartsGame.h"
 
+#include "economy/DartsHand.h"
 #include "economy/Inventory.h"
+#include "economy/WalletProblem.h"
 #include "games/Duels.h"
 #include "motion/Fade.h"
 #include "platform/Bound.h"

@@ -1,5 +1,6 @@
 #include "games/TossGame.h"
 
+#include "economy/DartsHand.h"
 #include "economy/Inventory.h"
 #include "games/DartsGame.h"
 #include "platform/Clock.h"

@@ -1,5 +1,6 @@
 #include "talk/GameLines.h"
 
+#include "economy/DartsHand.h"
 #include "economy/Inventory.h"
 #include "talk/RuleLines.h"
 #include "text/Icu.h"

@@ -1,6 +1,7 @@
 #include "talk/SocialLines.h"
 #include "talk/SocialTalk.h"
 
+#include "economy/Gift.h"
 #include "economy/Inventory.h"
 #include "platform/Saturating.h"
 

@@ -4,6 +4,7 @@
 #include "dashboard/DashboardView.h"
 #include "dashboard/VantelButton.h"
 #include "economy/Inventory.h"
+#include "economy/WalletRecords.h"
 #include "platform/DefaultsKey.h"
 #include "support/ReadingOrder.h"
 #include "support/TestEnvironment.h"

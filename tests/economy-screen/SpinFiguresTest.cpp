@@ -2,6 +2,7 @@
 #include "economy/SpinFigures.h"
 #include "economy-screen/WheelStageModel.h"
 #include "economy/Inventory.h"
+#include "economy/WalletRecords.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeRandom.h"

@@ -1,4 +1,7 @@
+#include "economy/DartsHand.h"
+#include "economy/Gift.h"
 #include "economy/Inventory.h"
+#include "economy/WalletRecords.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/ReferenceDate.h"
 #include "platform/Saturating.h"

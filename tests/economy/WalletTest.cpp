@@ -1,7 +1,12 @@
 // The wallet against the test server over HTTPS on loopback, through the real friends client.
 #include "activity/KeyStore.h"
+#include "economy/DartsHand.h"
 #include "economy/Inventory.h"
+#include "economy/Market.h"
+#include "economy/Payout.h"
 #include "economy/WalletCall.h"
+#include "economy/WalletProblem.h"
+#include "economy/WalletRecords.h"
 #include "friends/BearerToken.h"
 #include "friends/FriendsWallet.h"
 #include "friends/FriendsSamples.h"

@@ -4,6 +4,7 @@
 #include "ComposerRig.h"
 #include "friends/SentRecord.h"
 
+#include "economy/Gift.h"
 #include "text/Fmt.h"
 #include "friends-screen/OwnCardTexts.h"
 

@@ -4,6 +4,7 @@
 #include "economy/Inventory.h"
 #include "friends/SendRequest.h"
 #include "LiveRig.h"
+#include "economy/Market.h"
 #include "friends/FriendsReplies.h"
 
 #include <QJsonArray>

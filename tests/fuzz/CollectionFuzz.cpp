@@ -3,7 +3,10 @@
 // same wallet. The file lives in one folder made once.
 #include "FuzzCheck.h"
 
+#include "economy/DartsHand.h"
+#include "economy/Gift.h"
 #include "economy/Inventory.h"
+#include "economy/Payout.h"
 #include "platform/fake/FakeClock.h"
 
 #include <QDir>

@@ -3,7 +3,9 @@
 // fit the score grid.
 #include "FuzzCheck.h"
 
+#include "economy/DartsHand.h"
 #include "economy/Inventory.h"
+#include "economy/Payout.h"
 #include "games/DuelRecords.h"
 
 #include <QJsonDocument>

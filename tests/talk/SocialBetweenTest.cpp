@@ -3,6 +3,7 @@
 
 #include "SocialRig.h"
 
+#include "economy/Gift.h"
 #include "economy/Inventory.h"
 
 using namespace std::chrono_literals;

@@ -5,6 +5,7 @@
 #include "SocialRig.h"
 
 #include "economy/Inventory.h"
+#include "economy/WalletRecords.h"
 
 #include <limits>
 
