@@ -2,7 +2,6 @@
 
 #include "activity/KeyStore.h"
 #include "deck/DeckDealer.h"
-#include "economy/Inventory.h"
 #include "friends/FriendsClients.h"
 #include "text/Words.h"
 #include "watchers/FlashGuard.h"

@@ -1,6 +1,5 @@
 #include "friends-screen/Composer.h"
 
-#include "economy/Inventory.h"
 #include "friends-screen/ComposerPreview.h"
 #include "friends-screen/EntrancePicker.h"
 #include "friends-screen/FriendPanelState.h"

@@ -1,6 +1,5 @@
 #include "mascot/MascotBrain.h"
 
-#include "economy/Inventory.h"
 #include "mascot/ActMotion.h"
 #include "mascot/SeenActs.h"
 #include "platform/DefaultsKey.h"

@@ -1,7 +1,6 @@
 #include "talk/ChatLine.h"
 
 #include "activity/KeyHistory.h"
-#include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotState.h"
 #include "platform/Clock.h"

@@ -1,4 +1,6 @@
 #include "ModelFixture.h"
+#include "economy/Inventory.h"
+#include "economy/Payout.h"
 #include "platform/fake/FakeCameras.h"
 #include "platform/fake/FakePowerLog.h"
 #include "platform/fake/FakePowerSource.h"

@@ -1,6 +1,7 @@
 #include "HeaderRig.h"
 
 #include "dashboard/HeaderWatches.h"
+#include "economy/Inventory.h"
 #include "mascot/MascotNews.h"
 #include "mascot/ShotWords.h"
 

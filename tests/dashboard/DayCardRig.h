@@ -8,7 +8,6 @@
 #include "activity/KeyNames.h"
 #include "activity/KeyStore.h"
 #include "dashboard/ShareCard.h"
-#include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeAppCategories.h"
 #include "platform/fake/FakeClock.h"

@@ -1,5 +1,6 @@
 #include "HeaderRig.h"
 
+#include "economy/Inventory.h"
 #include "platform/DefaultsKey.h"
 
 using namespace headertest;

@@ -2,6 +2,7 @@
 
 #include "activity/Shortcut.h"
 #include "dashboard/KeyChip.h"
+#include "economy/Inventory.h"
 #include "mascot/MascotPortrait.h"
 #include "platform/fake/FakeAppCategories.h"
 #include "talk/AppInfo.h"

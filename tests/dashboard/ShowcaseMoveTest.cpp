@@ -1,5 +1,6 @@
 #include "DayCardRig.h"
 
+#include "economy/Inventory.h"
 #include "mascot/MascotActBus.h"
 
 #include <QClipboard>

@@ -1,5 +1,7 @@
 #include "HeaderRig.h"
 
+#include "economy/Inventory.h"
+#include "economy/Payout.h"
 #include "friends/FriendsState.h"
 #include "friends/ServerLink.h"
 #include "platform/fake/FakeAlarm.h"

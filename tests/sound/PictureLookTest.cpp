@@ -1,3 +1,4 @@
+#include "economy/Inventory.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "support/ModelRig.h"
 #include "support/NudgeDeck.h"

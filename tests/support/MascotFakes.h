@@ -1,7 +1,6 @@
 #pragma once
 // The services a live mascot needs, on fakes: a window that is neither there nor key until a test
 // says so, full motion, a scripted chance for the host and another for its behaviour model.
-#include "economy/Inventory.h"
 #include "mascot/MascotHost.h"
 #include "mascot/SeenActs.h"
 #include "motion/DrawingPool.h"
@@ -11,6 +10,7 @@
 #include "platform/fake/FakeMotion.h"
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeWindowState.h"
+#include "support/HeldWallet.h"
 #include "ui/Theme.h"
 
 namespace testsupport {
@@ -24,7 +24,8 @@ struct MascotFakes {
     platform::Defaults defaults;
     platform::fake::FakeColorScheme scheme;
     Theme theme{defaults, scheme};
-    Inventory inventory;
+    testsupport::HeldWallet heldWallet;
+    Inventory& inventory = *heldWallet;
     SeenActs seen{defaults};
     motion::DrawingPool pool;  // the frames in motion's, as the app's services hold one
 

@@ -3,7 +3,6 @@
 #include "activity/KeyMonitor.h"
 #include "activity/KeyStore.h"
 #include "app/ModelParts.h"
-#include "economy/Inventory.h"
 #include "mascot/MascotFeelings.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotNews.h"
@@ -21,6 +20,7 @@
 #include "sound/Notifier.h"
 #include "sound/SystemSounds.h"
 #include "sound/TypingSounds.h"
+#include "support/HeldWallet.h"
 #include "text/Words.h"
 #include "ui/Settings.h"
 #include "watchers/FlashGuard.h"
@@ -54,7 +54,8 @@ struct ModelRig {
     platform::fake::FakeRandom random;
     platform::Defaults defaults;
     platform::fake::FakeUserAccount account{QStringLiteral("Ada"), QStringLiteral("ada")};
-    Inventory inventory;
+    testsupport::HeldWallet heldWallet;
+    Inventory& inventory = *heldWallet;
     Settings settings{defaults, account, inventory};
     platform::fake::FakeNotifications desktop;
     Notifier notifier{desktop};

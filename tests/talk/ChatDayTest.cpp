@@ -2,6 +2,7 @@
 // the talk engine the mascot header asks.
 #include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
+#include "economy/Inventory.h"
 #include "talk/GameLines.h"
 #include "talk/TalkEngine.h"
 #include "talk/TopicTables.h"

@@ -1,6 +1,5 @@
 #pragma once
 // The chat line choice on fakes: neighbours and friends talk that answer what the test sets.
-#include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotState.h"
 #include "platform/Defaults.h"
@@ -8,6 +7,7 @@
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeUserAccount.h"
+#include "support/HeldWallet.h"
 #include "talk/ChatLine.h"
 #include "text/Fmt.h"
 #include "text/Translations.h"
@@ -65,7 +65,8 @@ struct ChatParts {
     platform::fake::FakeRandom random;
     platform::Defaults defaults;
     platform::fake::FakeUserAccount account{QStringLiteral("Ada Lovelace"), QStringLiteral("ada")};
-    Inventory inventory;
+    testsupport::HeldWallet heldWallet;
+    Inventory& inventory = *heldWallet;
     Settings settings{defaults, account, inventory};
     MascotMemory memory{clock, defaults};
     Words words;

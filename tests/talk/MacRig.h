@@ -2,7 +2,6 @@
 // The talk about the computer's news on fakes: a display watcher staged from its saved log and a
 // display list, a night watcher from saved nights, an update reading, the sound output, the app in
 // front and an echo deck in which every line of the news tables answers with its own name and values.
-#include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
@@ -15,6 +14,7 @@
 #include "platform/fake/FakeSystemUpdates.h"
 #include "platform/fake/FakeUserAccount.h"
 #include "platform/fake/FakeWorkspace.h"
+#include "support/HeldWallet.h"
 #include "talk/ComputerNews.h"
 #include "talk/ComputerTalk.h"
 #include "talk/KeyedLines.h"
@@ -143,7 +143,8 @@ struct MacRig {
     platform::fake::FakeRandom random{{}, 0.5};
     platform::Defaults defaults;
     platform::fake::FakeUserAccount account{QStringLiteral("Ada"), QStringLiteral("ada")};
-    Inventory inventory;
+    testsupport::HeldWallet heldWallet;
+    Inventory& inventory = *heldWallet;
     Settings settings{defaults, account, inventory};
     Words words;
     Translations translations;
