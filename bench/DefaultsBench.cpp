@@ -1,7 +1,7 @@
-#include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeUserAccount.h"
 #include "platform/linux/FileDefaults.h"
+#include "support/HeldWallet.h"
 #include "ui/Settings.h"
 
 #include <QTemporaryDir>
@@ -15,7 +15,8 @@ static void BM_SettingsRead(benchmark::State& state)
     defaults.set(QStringLiteral("breakMinutes"), 45);
     defaults.set(QStringLiteral("breakReminders"), false);
     platform::fake::FakeUserAccount account;
-    Inventory inventory;
+    testsupport::HeldWallet heldWallet;
+    Inventory& inventory = *heldWallet;
     Settings settings(defaults, account, inventory);
     for (auto _ : state) {
         benchmark::DoNotOptimize(settings.breakMinutes());

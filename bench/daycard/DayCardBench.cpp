@@ -5,8 +5,8 @@
 #include "activity/KeyNames.h"
 #include "dashboard/DayRow.h"
 #include "dashboard/ShareCard.h"
+#include "support/HeldWallet.h"
 #include "talk/AppInfo.h"
-#include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeKeyLayout.h"
@@ -46,7 +46,8 @@ struct World {
     std::unique_ptr<KeyHistory> history;
     platform::Defaults defaults;
     platform::fake::FakeUserAccount account;
-    Inventory inventory;
+    testsupport::HeldWallet heldWallet;
+    Inventory& inventory = *heldWallet;
     Settings settings{defaults, account, inventory};
     Translations translations;
     Words words;

@@ -1,6 +1,5 @@
 // One turn of the friends client's 30-second tick for a joined user with 200 friends when nothing
 // is due (target: under 50 µs): the tick only weighs its rules and starts nothing.
-#include "economy/Inventory.h"
 #include "friends/FriendsClients.h"
 #include "friends/FriendsModel.h"
 #include "friends/FriendsState.h"
@@ -12,6 +11,7 @@
 #include "platform/fake/FakeKeychain.h"
 #include "platform/fake/FakeSession.h"
 #include "platform/fake/FakeUserAccount.h"
+#include "support/HeldWallet.h"
 #include "text/Translations.h"
 #include "text/Words.h"
 #include "ui/Settings.h"
@@ -41,7 +41,8 @@ void BM_TickWithNothingDue(benchmark::State& state)
     platform::fake::FakeSession session;
     platform::fake::FakeKeychain keychain;
     platform::fake::FakeUserAccount account;
-    Inventory inventory;
+    testsupport::HeldWallet heldWallet;
+    Inventory& inventory = *heldWallet;
     Settings settings{defaults, account, inventory};
     Translations translations{dir.path()};
     Words words;

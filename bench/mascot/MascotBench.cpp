@@ -1,11 +1,11 @@
 // The live mascot's tick: up to 12 times a second for every visible mascot, all day. A tick without
 // a new act must be fixed arithmetic that allocates nothing; starting an act computes its whole body.
 #include "Allocations.h"
-#include "economy/Inventory.h"
 #include "mascot/MascotBrain.h"
 #include "mascot/SeenActs.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeRandom.h"
+#include "support/HeldWallet.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,7 +16,8 @@ namespace {
 struct LiveMascot {
     platform::fake::FakeRandom random{{}, 0.999};  // the longest lengths
     platform::Defaults defaults;
-    Inventory inventory;
+    testsupport::HeldWallet heldWallet;
+    Inventory& inventory = *heldWallet;
     SeenActs seen{defaults};
     MascotBrain brain{{.random = random, .defaults = defaults, .inventory = inventory, .seen = seen}};
 };

@@ -4,7 +4,6 @@
 #include "activity/DayFiles.h"
 #include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
-#include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "mascot/MascotState.h"
 #include "platform/Defaults.h"
@@ -15,6 +14,7 @@
 #include "platform/fake/FakePowerSource.h"
 #include "platform/fake/FakeSystemFacts.h"
 #include "platform/fake/FakeUserAccount.h"
+#include "support/HeldWallet.h"
 #include "talk/ChatLine.h"
 #include "talk/FactsSources.h"
 #include "talk/GameLines.h"
@@ -86,7 +86,8 @@ struct ChatYears {
     AimedRandom random;
     platform::Defaults defaults;
     platform::fake::FakeUserAccount account;
-    Inventory inventory;
+    testsupport::HeldWallet heldWallet;
+    Inventory& inventory = *heldWallet;
     Settings settings{defaults, account, inventory};
     MascotMemory memory{clock, defaults};
     Words words;

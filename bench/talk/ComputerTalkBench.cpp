@@ -2,7 +2,6 @@
 // from the store (the typing split reads the last two weeks) and every noticed display and update
 // line, two of each offered (target: under 1 ms a call).
 #include "TenYears.h"
-#include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
@@ -14,6 +13,7 @@
 #include "platform/fake/FakeSystemUpdates.h"
 #include "platform/fake/FakeUserAccount.h"
 #include "platform/fake/FakeWorkspace.h"
+#include "support/HeldWallet.h"
 #include "talk/ComputerNews.h"
 #include "talk/ComputerTalk.h"
 #include "talk/KeyedLines.h"
@@ -54,7 +54,8 @@ struct MacYears {
     platform::fake::FakeRandom random;
     platform::Defaults defaults;
     platform::fake::FakeUserAccount account{QStringLiteral("Ada"), QStringLiteral("ada")};
-    Inventory inventory;
+    testsupport::HeldWallet heldWallet;
+    Inventory& inventory = *heldWallet;
     Settings settings{defaults, account, inventory};
     Words words;
     Translations translations;

@@ -3,13 +3,13 @@
 // largest trip pool, rendered whole as every return does.
 #include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
-#include "economy/Inventory.h"
 #include "mascot/MascotMemory.h"
 #include "platform/Defaults.h"
 #include "platform/DefaultsKey.h"
 #include "platform/Random.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeUserAccount.h"
+#include "support/HeldWallet.h"
 #include "talk/SocialTalk.h"
 #include "talk/TripWords.h"
 #include "text/Translations.h"
@@ -66,7 +66,8 @@ struct Rig {
     TwisterRandom random;
     platform::Defaults defaults;
     platform::fake::FakeUserAccount account{QStringLiteral("Ada Lovelace"), QStringLiteral("ada")};
-    Inventory inventory;
+    testsupport::HeldWallet heldWallet;
+    Inventory& inventory = *heldWallet;
     Settings settings{defaults, account, inventory};
     MascotMemory memory{clock, defaults};
     Words words;

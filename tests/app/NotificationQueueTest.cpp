@@ -1,10 +1,10 @@
 #include "app/NotificationQueue.h"
-#include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeNotifications.h"
 #include "platform/fake/FakeRandom.h"
 #include "platform/fake/FakeUserAccount.h"
+#include "support/HeldWallet.h"
 #include "support/LogCapture.h"
 #include "support/NudgeDeck.h"
 #include "ui/Palette.h"
@@ -40,7 +40,8 @@ struct QueueFixture : ::testing::Test {
     platform::fake::FakeClock clock;
     platform::Defaults defaults;
     platform::fake::FakeUserAccount account{QStringLiteral("Ada"), QStringLiteral("ada")};
-    Inventory inventory;
+    testsupport::HeldWallet heldWallet;
+    Inventory& inventory = *heldWallet;
     Settings settings{defaults, account, inventory};
     platform::fake::FakeNotifications desktop;
     Notifier notifier{desktop};

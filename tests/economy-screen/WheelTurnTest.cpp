@@ -1,8 +1,8 @@
 // Where the wheel stops for a prize, how it turns and when the clapper ticks.
 #include "economy-screen/WheelStageModel.h"
 #include "economy-screen/WheelTurn.h"
-#include "economy/Inventory.h"
 #include "platform/fake/FakeRandom.h"
+#include "support/HeldWallet.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,8 @@ TEST(WheelTurn, ALegendaryFromTheStartStopsInsideSliceSevenAwayFromItsEdges)
 {
     // The first draw picks the slice, the second the offset in the slice.
     for (const auto& [offsetDraw, expected] : {std::pair{0.0, 2390.4}, std::pair{0.5, 2385.0}, std::pair{0.9999999, 2379.6}}) {
-        Inventory inventory;
+        testsupport::HeldWallet heldWallet;
+        Inventory& inventory = *heldWallet;
         platform::fake::FakeRandom random({0.3, offsetDraw});
         WheelStageModel model({inventory, random, [](auto, auto) {}});
         model.turnTo(Collectible(Costume::halo));
@@ -53,7 +54,8 @@ TEST(WheelTurn, ALegendaryFromTheStartStopsInsideSliceSevenAwayFromItsEdges)
 
 TEST(WheelTurn, TheNextTurnStartsFromTheWholeTurnItStoppedIn)
 {
-    Inventory inventory;
+    testsupport::HeldWallet heldWallet;
+    Inventory& inventory = *heldWallet;
     platform::fake::FakeRandom random({0.3, 0.5, 0.0, 0.5});  // slice 7, no offset; slice 0, no offset
     WheelStageModel model({inventory, random, [](auto, auto) {}});
     model.turnTo(Collectible(Costume::halo));

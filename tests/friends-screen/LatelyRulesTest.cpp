@@ -2,7 +2,6 @@
 // exchange, the short age, the hover sound's pace; the stats-seen marks, the order of locked
 // notes, and the joined layout's shown friend.
 #include "friends-screen/Exchange.h"
-#include "economy/Inventory.h"
 #include "friends/FriendsClients.h"
 #include "friends/FriendsSamples.h"
 #include "friends-screen/JoinedModel.h"
@@ -17,6 +16,7 @@
 #include "platform/fake/FakeKeychain.h"
 #include "platform/fake/FakeSession.h"
 #include "platform/fake/FakeUserAccount.h"
+#include "support/HeldWallet.h"
 #include "text/Fmt.h"
 #include "text/InterfaceText.h"
 #include "text/Translations.h"
@@ -372,7 +372,8 @@ TEST(JoinedRules, TheLaunchPicksAFriendByTheStartOfTheirNickname)
     // The clients over the rig's saved state; no server is set, so none of them reaches one.
     platform::fake::FakeSession session;
     platform::fake::FakeUserAccount account;
-    Inventory inventory;
+    testsupport::HeldWallet heldWallet;
+    Inventory& inventory = *heldWallet;
     Settings settings{rig.defaults, account, inventory};
     FriendFinds finds(rig.alone.link, inventory);
     FriendsClients clients(rig.alone.link, rig.friends, finds,

@@ -1,6 +1,6 @@
 #include "ThemeFixture.h"
 
-#include "economy/Inventory.h"
+#include "support/HeldWallet.h"
 #include "ui/Hairline.h"
 
 
@@ -26,7 +26,8 @@ TEST(ThemeStart, ReadsTheStoredPalette)
         platform::Defaults defaults;
         defaults.set("palette", row.stored);
         platform::fake::FakeUserAccount account;
-        Inventory inventory;
+        testsupport::HeldWallet heldWallet;
+        Inventory& inventory = *heldWallet;
         Settings settings(defaults, account, inventory);
         platform::fake::FakeColorScheme scheme;
         Theme theme(defaults, scheme);
