@@ -3,6 +3,7 @@
 #include "economy-screen/BurstLook.h"
 
 #include <QImage>
+#include <QRegion>
 
 #include <algorithm>
 #include <array>
@@ -491,6 +492,39 @@ bool wide()
 }
 #endif
 
+// x·a/255 in each channel of a pixel, rounded as Qt's raster engine rounds it.
+inline QRgb byteMul(QRgb x, uint a)
+{
+    uint t = (x & 0xff00ff) * a;
+    t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    uint u = ((x >> 8) & 0xff00ff) * a;
+    u = (u + ((u >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return u | t;
+}
+
+// `count` pixels of `light` over `beneath` into `out`: the sums of Qt's blend of one premultiplied
+// picture over another.
+void blendRow(QRgb* out, const QRgb* beneath, const QRgb* light, int count)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i mask = _mm_set1_epi32(0x00ff00ff), half = _mm_set1_epi16(0x80), full = _mm_set1_epi16(0xff);
+    for (; x + 4 <= count; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(light + x));
+        const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(beneath + x));
+        // Each channel beneath times what the light leaves of it, out of 255, rounded.
+        __m128i rest = _mm_srli_epi32(s, 24);
+        rest = _mm_sub_epi16(full, _mm_or_si128(rest, _mm_slli_epi32(rest, 16)));
+        __m128i ag = _mm_mullo_epi16(_mm_srli_epi16(under, 8), rest), rb = _mm_mullo_epi16(_mm_and_si128(under, mask), rest);
+        rb = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(rb, _mm_srli_epi16(rb, 8)), half), 8);
+        ag = _mm_andnot_si128(mask, _mm_add_epi16(_mm_add_epi16(ag, _mm_srli_epi16(ag, 8)), half));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_add_epi8(s, _mm_or_si128(rb, ag)));
+    }
+#endif
+    for (; x < count; ++x)
+        out[x] = light[x] + byteMul(beneath[x], qAlpha(~light[x]));
+}
+
 } // namespace
 
 void doubleSize(const QImage& from, QSize size, QImage& to)
@@ -529,6 +563,84 @@ void doubleSize(const QImage& from, QSize size, QImage& to)
         downRow(here, above, int(lanes), reinterpret_cast<QRgb*>(to.scanLine(2 * y)));
         downRow(here, below, int(lanes), reinterpret_cast<QRgb*>(to.scanLine(2 * y + 1)));
     }
+}
+
+bool lightOver(QImage& to, QPoint at, const QImage& beneath, const QRegion& parts, const QImage& light, QSize size,
+               QPoint lightAt, bool twice)
+{
+    const int width = std::min(size.width(), light.width()), height = std::min(size.height(), light.height());
+    const bool lights = width > 0 && height > 0;
+    if (beneath.format() != QImage::Format_ARGB32_Premultiplied
+        || (to.format() != QImage::Format_ARGB32_Premultiplied && to.format() != QImage::Format_RGB32)
+        || (lights && light.format() != QImage::Format_ARGB32_Premultiplied))
+        return false;
+    const QRect lit = lights ? QRect(lightAt, QSize(width, height) * (twice ? 2 : 1)) : QRect();
+    const QRect within = beneath.rect() & to.rect().translated(-at);
+    // The light's half rows doubled along, three at a time as the rows move, and one row doubled.
+    thread_local std::vector<quint16> along;
+    thread_local std::vector<QRgb> doubled;
+    auto alongRow = &doubleAlong;
+    auto downRow = &doubleDown;
+#if defined(VANTEL_AVX2)
+    if (wide()) {
+        alongRow = &doubleAlongWide;
+        downRow = &doubleDownWide;
+    }
+#endif
+    const auto copy = [](QRgb* out, const QRgb* from, int count) {
+        if (count > 0)
+            std::memcpy(out, from, size_t(count) * sizeof(QRgb));
+    };
+    for (const QRect& part : parts) {
+        const QRect area = part & within;
+        if (area.isEmpty())
+            continue;
+        const int from = std::max(area.left(), lit.left()), end = std::min(area.right() + 1, lit.right() + 1);
+        const bool across = lights && from < end;
+        // The half pixels the doubled ones of this part are made from, with a neighbour on either
+        // side where the light has one: doubled along alone, they come out as in the whole row.
+        int first = 0, last = 0;
+        size_t lanes = 0;
+        if (across && twice) {
+            first = std::max(0, (from - lit.left()) / 2 - 1);
+            last = std::min(width, (end - 1 - lit.left()) / 2 + 2);
+            lanes = size_t(last - first) * 8;
+            if (along.size() < 3 * lanes)
+                along.resize(3 * lanes);
+            if (doubled.size() < lanes / 4)
+                doubled.resize(lanes / 4);
+        }
+        int held[3] = {-1, -1, -1};
+        const auto alongOf = [&](int y) -> const quint16* {
+            quint16* row = along.data() + size_t(y % 3) * lanes;
+            if (held[y % 3] != y) {
+                alongRow(reinterpret_cast<const QRgb*>(light.constScanLine(y)) + first, last - first, row);
+                held[y % 3] = y;
+            }
+            return row;
+        };
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QRgb* under = reinterpret_cast<const QRgb*>(beneath.constScanLine(y));
+            QRgb* out = reinterpret_cast<QRgb*>(to.scanLine(y + at.y())) + at.x();
+            if (!across || y < lit.top() || y > lit.bottom()) {
+                copy(out + area.left(), under + area.left(), area.width());
+                continue;
+            }
+            copy(out + area.left(), under + area.left(), from - area.left());
+            const QRgb* shine = nullptr;
+            if (twice) {
+                const int down = y - lit.top(), row = down / 2;
+                const int other = down % 2 ? std::min(row + 1, height - 1) : std::max(row - 1, 0);
+                downRow(alongOf(row), alongOf(other), int(lanes), doubled.data());
+                shine = doubled.data() + (from - lit.left() - 2 * first);
+            } else {
+                shine = reinterpret_cast<const QRgb*>(light.constScanLine(y - lit.top())) + (from - lit.left());
+            }
+            blendRow(out + from, under + from, shine, end - from);
+            copy(out + end, under + end, area.right() + 1 - end);
+        }
+    }
+    return true;
 }
 
 } // namespace burst

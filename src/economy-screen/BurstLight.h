@@ -8,6 +8,7 @@
 #include <span>
 
 class QImage;
+class QRegion;
 
 namespace burst {
 
@@ -42,5 +43,17 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
 // between the four nearest, weighed three to one each way, the edges held. A light made at half the
 // pixels so costs one plain blend on the screen instead of a scaled one.
 void doubleSize(const QImage& from, QSize size, QImage& to);
+
+// A frame of a burst over its kept picture of what lies beneath it, in one pass over the pixels:
+// `beneath` (premultiplied ARGB) copied into `to` (premultiplied ARGB or RGB32) with its top left
+// at `at`, through `parts` (rectangles in the pixels of `beneath`), and the light over it there:
+// the top left `size` of `light` with its top left at `lightAt` in the pixels of `beneath`, doubled
+// as doubleSize doubles it when `twice`, and blended over the picture as Qt's raster engine blends
+// one picture over another at full opacity, to the same pixel. Copying the picture, doubling the
+// light into a picture of its own and blending that were four passes over every pixel the frame
+// repaints. With no `size`, the picture alone. False, and nothing written, for pictures of other
+// formats.
+bool lightOver(QImage& to, QPoint at, const QImage& beneath, const QRegion& parts, const QImage& light, QSize size,
+               QPoint lightAt, bool twice);
 
 } // namespace burst

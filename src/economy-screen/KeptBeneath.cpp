@@ -45,6 +45,19 @@ void KeptBeneath::paint(QPainter& painter, const QRegion& region, qreal ratio, b
         layDown(painter, wanted, now);
         return;
     }
+    picture(wanted, ratio);
+    // The picture is the window as it stands there: copied, not blended.
+    painter.save();
+    painter.setOpacity(1);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    layDown(painter, wanted, m_picture);
+    painter.restore();
+}
+
+const QImage& KeptBeneath::picture(const QRegion& region, qreal ratio)
+{
+    const QRegion wanted = region & m_over.rect();
+    const QSize device = (QSizeF(m_over.size()) * ratio).toSize();
     if (m_picture.size() != device || m_picture.devicePixelRatio() != ratio) {
         m_picture = QImage(device, QImage::Format_ARGB32_Premultiplied);
         m_picture.setDevicePixelRatio(ratio);
@@ -63,12 +76,7 @@ void KeptBeneath::paint(QPainter& painter, const QRegion& region, qreal ratio, b
         take(m_picture, stale);
         m_fresh += stale;
     }
-    // The picture is the window as it stands there: copied, not blended.
-    painter.save();
-    painter.setOpacity(1);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    layDown(painter, wanted, m_picture);
-    painter.restore();
+    return m_picture;
 }
 
 // Drawn as the window draws itself, from the bottom up: the window itself but its ground, then at

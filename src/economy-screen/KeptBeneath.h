@@ -37,6 +37,9 @@ public:
     // window, over the window's ground, as the window lays its views down; else (a picture taken of
     // the widget) drawn anew, over what the painter's device holds.
     void paint(QPainter& painter, const QRegion& region, qreal ratio, bool onWindow);
+    // The picture as the window has it beneath, over the window's ground, drawn again first where
+    // it is stale within `region`: for a widget laying it down itself.
+    const QImage& picture(const QRegion& region, qreal ratio);
     // While the views beneath draw themselves into the picture.
     bool taking() const { return m_taking; }
 

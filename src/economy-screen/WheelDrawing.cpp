@@ -199,7 +199,7 @@ void face(QPainter& painter, const QRectF& rect, const QList<Slice>& slices, int
 }
 
 void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const QColor& colour, const QColor& gold,
-           const QColor& accent, const QRectF& seen, const QRegion& parts)
+           const QColor& accent, const QRectF& seen, const QRegion& parts, const Beneath* beneath)
 {
     if (!(t > 0))
         t = 0;
@@ -225,18 +225,31 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
     const qreal device = std::sqrt(std::abs(painter.deviceTransform().determinant()));
     const qreal ratio = device >= 2 ? device / 2 : device;
     const QRect pixels = QRectF(light.topLeft() * ratio, light.size() * ratio).toAlignedRect();
-    if (!pixels.isEmpty() && ratio > 0 && painter.worldTransform().type() <= QTransform::TxTranslate) {
+    const bool written = ratio > 0 && painter.worldTransform().type() <= QTransform::TxTranslate;
+    if (written && (!pixels.isEmpty() || beneath)) {
         // The flash beneath the rays' light, written straight into the picture's pixels.
         thread_local QImage kept;
         const QSize most = QRectF(rect.topLeft() * ratio, rect.size() * ratio).toAlignedRect().size();
-        makeRoom(kept, pixels.size(), most);
-        kept.setDevicePixelRatio(ratio);
+        if (!pixels.isEmpty()) {
+            makeRoom(kept, pixels.size(), most);
+            kept.setDevicePixelRatio(ratio);
+        }
         const QImage& picture = kept;
         const QPointF origin = QPointF(pixels.topLeft()) / ratio;
-        burst::writeLight(kept, pixels.size(), (c - origin) * ratio, ratio, rarity, t, colour.rgb(),
-                          rowParts(parts, pixels, ratio));
+        if (!pixels.isEmpty())
+            burst::writeLight(kept, pixels.size(), (c - origin) * ratio, ratio, rarity, t, colour.rgb(),
+                              rowParts(parts, pixels, ratio));
         const QRectF area(origin, QSizeF(pixels.size()) / ratio);
-        if (ratio != device) {
+        // At full opacity, as a painter's blend counts it, the light goes over the picture of what
+        // lies beneath as that is laid down, made at half the pixels and doubled only where the frame
+        // repaints; faded, the picture is laid down first and the light painted over it.
+        const bool over = beneath && qRound(painter.opacity() * 256) >= 256;
+        if (beneath) {
+            const bool twice = ratio != device;
+            burst::lightOver(beneath->to, beneath->at, beneath->picture, beneath->pixels, picture,
+                             over ? pixels.size() : QSize(), twice ? pixels.topLeft() * 2 : pixels.topLeft(), twice);
+        }
+        if (!over && !pixels.isEmpty() && ratio != device) {
             // Made at half the pixels: doubled here as a smooth scaling would, then laid down pixel
             // for pixel, a plain blend where a scaled one costs twice as much.
             thread_local QImage doubled;
@@ -247,7 +260,7 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
             QImage part(fine.constBits(), twice.width(), twice.height(), fine.bytesPerLine(), fine.format());
             part.setDevicePixelRatio(2 * ratio);
             motion::drawInStrips(painter, area, part);
-        } else {
+        } else if (!over && !pixels.isEmpty()) {
             // The part of the kept picture painted now, as a picture of its own: no pixel copied.
             QImage part(picture.constBits(), pixels.width(), pixels.height(), picture.bytesPerLine(), picture.format());
             part.setDevicePixelRatio(ratio);

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QImage;
 class QPainter;
 
 // The drawings of the wheel column that are pictures rather than controls: the wheel's face with
@@ -33,7 +34,16 @@ int phase(bool spinning, double secondsSince2001);
 // The burst of a rarity at `t` seconds, around the centre of `rect`, in the rarity's colour, with
 // the confetti in that colour, gold, white and the accent in turn; drawn only where it meets `seen`,
 // and with `parts` (the places of `seen` the painter is clipped to) its light worked out only there.
+// With `beneath` (and a painter that at most moves what it draws), the burst lies over a picture of
+// what is beneath it and lays that down too, straight into the pixels the painter paints on, the
+// light blended over it as it is copied.
+struct Beneath {
+    const QImage& picture;  // in the burst's device pixels
+    QImage& to;             // what the painter paints on
+    QPoint at;              // where the burst's top left pixel lies in `to`
+    QRegion pixels;         // the burst's device pixels repainted now
+};
 void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const QColor& colour, const QColor& gold,
-           const QColor& accent, const QRectF& seen, const QRegion& parts = {});
+           const QColor& accent, const QRectF& seen, const QRegion& parts = {}, const Beneath* beneath = nullptr);
 
 } // namespace wheeldrawing

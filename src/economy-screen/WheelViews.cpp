@@ -27,6 +27,7 @@
 #include "ui/WrappedLines.h"
 
 #include <QBackingStore>
+#include <QImage>
 #include <QPaintEngine>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -625,18 +626,38 @@ void PrizeBurst::paintEvent(QPaintEvent* event)
 {
     const qreal fade = std::clamp(m_fade->value(), 0.0, 1.0);
     QPainter painter(this);
+    const QColor colour = theme().color(rarityColour(m_rarity)), gold = theme().color(pointsGold),
+                 accent = role(&Palette::accent);
     if (m_beneath) {
         // On its window, over the window's own ground; in a picture taken of it (a render of the
         // card), over what the picture holds there, as the burst's light was.
-        const bool onWindow = window()->backingStore()
-                              && painter.paintEngine()->paintDevice() == window()->backingStore()->paintDevice();
-        m_beneath->paint(painter, event->region(), std::sqrt(std::abs(painter.deviceTransform().determinant())), onWindow);
+        QPaintDevice* device = painter.paintEngine()->paintDevice();
+        const bool onWindow = window()->backingStore() && device == window()->backingStore()->paintDevice();
+        const qreal ratio = std::sqrt(std::abs(painter.deviceTransform().determinant()));
+        // While it moves, the picture and the light over it go straight into the window's pixels
+        // in one pass, where they were copied, doubled and blended in four.
+        const QTransform placed = painter.deviceTransform();
+        auto* pixels = onWindow && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+        const QPoint at(qRound(placed.dx()), qRound(placed.dy()));
+        if (pixels && pixels->isDetached() && fade > 0 && m_shown < burst::seconds
+            && placed.type() <= QTransform::TxScale && placed.m11() > 0 && placed.m11() == placed.m22()
+            && QPointF(at) == QPointF(placed.dx(), placed.dy())
+            && (pixels->format() == QImage::Format_ARGB32_Premultiplied || pixels->format() == QImage::Format_RGB32)) {
+            const QImage& picture = m_beneath->picture(event->region(), ratio);
+            // What the window repaints of the burst, in its pixels.
+            const QRegion clip = painter.paintEngine()->systemClip();
+            const QRegion repainted = clip.isEmpty() ? QRegion(picture.rect()) : clip.translated(-at);
+            const wheeldrawing::Beneath beneath{picture, *pixels, at, repainted};
+            painter.setOpacity(fade);
+            wheeldrawing::burst(painter, rect(), m_rarity, m_shown, colour, gold, accent, event->rect(), event->region(),
+                                &beneath);
+            return;
+        }
+        m_beneath->paint(painter, event->region(), ratio, onWindow);
     }
     if (fade <= 0)
         return;
     painter.setOpacity(fade);
-    const QColor colour = theme().color(rarityColour(m_rarity)), gold = theme().color(pointsGold),
-                 accent = role(&Palette::accent);
     if (m_shown >= burst::seconds) {
         // Settled, the burst stands still: its last frame is kept as a picture, for whatever moves
         // under it (the mascot beside the wheel) repaints it many times a second.

@@ -7,10 +7,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRegion>
 
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -289,4 +291,28 @@ TEST(BurstLight, EachDoubledPixelIsItsNeighboursSums)
                 ASSERT_EQ(doubled.pixel(x, y), expected) << x << "," << y;
             }
     }
+}
+
+// Pictures of other formats are left alone, and nothing is written.
+TEST(BurstLight, LaidOverOnlyPicturesOfItsFormats)
+{
+    QImage beneath(QSize(8, 8), QImage::Format_ARGB32_Premultiplied), light(QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
+    beneath.fill(Qt::red);
+    light.fill(Qt::transparent);
+    QImage other(QSize(8, 8), QImage::Format_RGB16);
+    other.fill(Qt::blue);
+    const QImage before = other;
+    EXPECT_FALSE(burst::lightOver(other, QPoint(), beneath, QRegion(0, 0, 8, 8), light, light.size(), QPoint(), true));
+    EXPECT_EQ(other, before);
+    QImage to(QSize(8, 8), QImage::Format_RGB32);
+    to.fill(Qt::blue);
+    EXPECT_FALSE(burst::lightOver(to, QPoint(), beneath.convertToFormat(QImage::Format_RGB32), QRegion(0, 0, 8, 8), light,
+                                  light.size(), QPoint(), true));
+    EXPECT_EQ(to.pixel(0, 0), QColor(Qt::blue).rgb());
+    // Placed partly off the window's pixels, it writes only what lies on them.
+    EXPECT_TRUE(burst::lightOver(to, QPoint(5, -3), beneath, QRegion(0, 0, 8, 8), light, light.size(), QPoint(), true));
+    EXPECT_EQ(to.pixel(5, 0), QColor(Qt::red).rgb());
+    EXPECT_EQ(to.pixel(4, 0), QColor(Qt::blue).rgb());
+    EXPECT_EQ(to.pixel(7, 4), QColor(Qt::red).rgb());
+    EXPECT_EQ(to.pixel(7, 5), QColor(Qt::blue).rgb());
 }

@@ -16,11 +16,13 @@
 #include "text/Translations.h"
 #include "text/Words.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -240,4 +242,102 @@ TEST(PrizeBurst, ItDrawsOnlyWhereItSaysItShows)
     EXPECT_LT(testsupport::areaOf(burst::drawn(Rarity::legendary, size, 0.05)), qint64(size.width()) * size.height() / 8);
     EXPECT_TRUE(burst::drawn(Rarity::common, size, 3.0).isEmpty());
     EXPECT_TRUE(burst::drawn(Rarity::legendary, QSize(), 1.0).isEmpty());
+}
+
+namespace {
+
+// A picture of what lies beneath a burst: stripes of hues, opaque, or for a window with alpha
+// clear and translucent in places.
+QImage beneathOf(QSize pixels, qreal ratio, bool alpha)
+{
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    for (int y = 0; y < pixels.height(); ++y)
+        for (int x = 0; x < pixels.width(); ++x) {
+            const int a = !alpha ? 255 : (x / 40 + y / 30) % 3 == 0 ? 0 : (x * 7 + y) % 256;
+            picture.setPixel(x, y, qPremultiply(qRgba((x * 3) % 256, (y * 5) % 256, (x + y) % 256, a)));
+        }
+    return picture;
+}
+
+} // namespace
+
+// A frame of the burst laid down with the kept picture beneath it in one pass is, pixel for pixel,
+// the picture copied and the frame painted over it, through the flash with its confetti and after
+// it, over the whole burst or in places (cut at odd pixels too, where a doubled light's half pixel
+// is shared), at either ratio, onto a window's pixels with or without alpha, and faded as it fades
+// in and out; what it does not repaint is left as it was.
+TEST(PrizeBurst, AFrameLaidOverThePictureInOnePassIsTheFramePaintedOverIt)
+{
+    const QSize points(700, 640);
+    const QColor colour = QColor::fromRgb(0xAF, 0x52, 0xDE), gold = QColor::fromRgb(0xC9, 0x8F, 0x00),
+                 accent = QColor::fromRgb(0x0A, 0x84, 0xFF);
+    struct Case {
+        Rarity rarity;
+        double t;
+        qreal ratio;
+        double fade;
+        QImage::Format format;
+        std::vector<QRect> parts;  // in device pixels; none for the whole burst
+    };
+    const std::vector<QRect> places{{340, 300, 60, 50}, {0, 0, 90, 640}, {500, 100, 200, 8}, {300, 620, 400, 20}};
+    const std::vector<QRect> odd{{681, 601, 37, 33}, {1, 1, 5, 1279}, {901, 3, 401, 7}, {1001, 9, 3, 3}};
+    const auto rgb = QImage::Format_RGB32, argb = QImage::Format_ARGB32_Premultiplied;
+    const Case cases[] = {
+        {Rarity::legendary, 0.3, 2, 1, rgb, {}},         {Rarity::legendary, 0.3, 2, 1, argb, places},
+        {Rarity::epic, 0.45, 1, 1, rgb, {}},             {Rarity::rare, 0.25, 1, 0.6, argb, places},
+        {Rarity::legendary, 1.7, 2, 1, rgb, places},     {Rarity::epic, 2.4, 2, 0.35, rgb, {}},
+        {Rarity::legendary, 0.05, 2, 1, argb, {}},       {Rarity::legendary, 2.9, 2, 1, rgb, odd},
+        {Rarity::rare, 2.95, 2, 1, argb, odd},           {Rarity::legendary, 2.9, 1, 1, rgb, odd},
+        {Rarity::legendary, 0.5, 2, 0.5, argb, places},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "rarity " << int(c.rarity) << ", t " << c.t << ", ratio " << c.ratio
+                                        << ", fade " << c.fade << ", parts " << c.parts.size());
+        const QSize pixels = points * c.ratio;
+        const QImage beneath = beneathOf(pixels, c.ratio, c.format == argb);
+        QRegion repainted;
+        for (const QRect& part : c.parts)
+            repainted += part;
+        if (c.parts.empty())
+            repainted = QRegion(QRect(QPoint(), pixels));
+        const QRect rect(QPoint(), points);
+        // The points the pixels repainted lie in (where the light is painted, faded, or the confetti
+        // falls, the region repainted is whole points, as a window's is).
+        QRegion inPoints;
+        for (const QRect& part : repainted)
+            inPoints += QRectF(QPointF(part.topLeft()) / c.ratio, QSizeF(part.size()) / c.ratio).toAlignedRect();
+        const QRegion parts = c.parts.empty() ? QRegion() : inPoints;
+        const QRectF seen = inPoints.boundingRect();
+        // The frame painted over a copy of the picture.
+        QImage painted = beneath.copy();
+        {
+            QPainter painter(&painted);
+            painter.setOpacity(c.fade);
+            wheeldrawing::burst(painter, rect, c.rarity, c.t, colour, gold, accent, seen, parts);
+        }
+        // The frame laid down with the picture, into a window's pixels that held something else.
+        QImage window(pixels, c.format);
+        window.setDevicePixelRatio(c.ratio);
+        window.fill(qRgb(12, 200, 34));
+        {
+            QPainter painter(&window);
+            painter.setClipRegion(inPoints);
+            painter.setOpacity(c.fade);
+            const wheeldrawing::Beneath over{beneath, window, QPoint(), repainted};
+            wheeldrawing::burst(painter, rect, c.rarity, c.t, colour, gold, accent, seen, parts, &over);
+        }
+        const QImage expected = painted.convertToFormat(c.format);
+        int wrong = 0;
+        for (int y = 0; y < pixels.height(); ++y) {
+            const auto* got = reinterpret_cast<const QRgb*>(window.constScanLine(y));
+            const auto* want = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+            for (int x = 0; x < pixels.width(); ++x) {
+                const QRgb should = repainted.contains(QPoint(x, y)) ? want[x] : qRgb(12, 200, 34);
+                if (got[x] != should && ++wrong <= 3)
+                    ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << got[x] << " for " << should;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
 }
