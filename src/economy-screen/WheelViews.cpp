@@ -558,7 +558,7 @@ void PrizeBurst::showEvent(QShowEvent* event)
     // Hidden, it heard of no change beneath it.
     if (m_beneath) {
         m_beneath->staleAll();
-        watchBeneath();
+        watchBeneath(false);
     }
 }
 
@@ -598,27 +598,69 @@ QRect shownOnWindow(const QWidget* view)
 
 // A view partly out from under the burst that changes without saying so is still repainted by the
 // window where the burst leaves it: a paint of it, other than the burst's own taking of its picture,
-// tells the burst that the rest of it changed too. Views that hold others leave it to them.
-void PrizeBurst::watchBeneath()
+// tells the burst that the rest of it changed too. Views that hold others leave that to them, but
+// tell of views coming into them: one made or shown beneath the burst while it plays, which the
+// window does not paint there, is watched from then on and taken into the picture. A view beneath
+// that is shown, hidden, moved or resized changes the picture where it was and where it is.
+void PrizeBurst::watchBeneath(bool taking)
 {
     // Another burst beneath this one paints at each of its own frames, and keeps its own picture.
     QRegion here(shownOnWindow(this));
     if (!mask().isEmpty())
         here &= mask().translated(mapTo(window(), QPoint()));
+    std::erase_if(m_watched, [](const QPointer<QWidget>& view) { return view.isNull(); });
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+        up->installEventFilter(this);
     for (QWidget* view : window()->findChildren<QWidget*>()) {
-        if (view == this || view->isWindow() || dynamic_cast<PrizeBurst*>(view)
-            || !view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
+        if (view == this || view->isWindow() || dynamic_cast<PrizeBurst*>(view) || !here.intersects(shownOnWindow(view))
+            || !laidBefore(view, this))
             continue;
-        if (here.intersects(shownOnWindow(view)) && laidBefore(view, this))
-            view->installEventFilter(this);
+        if (std::find(m_watched.begin(), m_watched.end(), view) != m_watched.end())
+            continue;
+        view->installEventFilter(this);
+        m_watched.emplace_back(view);
+        if (taking && view->isVisibleTo(window()))
+            beneathChanged(view, view->rect());
     }
 }
 
 bool PrizeBurst::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint && m_beneath && !m_beneath->taking() && isVisible())
-        if (auto* view = qobject_cast<QWidget*>(watched))
+    auto* view = qobject_cast<QWidget*>(watched);
+    if (!m_beneath || m_beneath->taking() || !isVisible() || !view)
+        return ThemedWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::ChildPolished:
+        // Placed by the time the events posted now are handled.
+        if (static_cast<QChildEvent*>(event)->child()->isWidgetType() && !std::exchange(m_watchAgain, true))
+            QTimer::singleShot(0, this, [this] {
+                m_watchAgain = false;
+                if (isVisible() && m_beneath)
+                    watchBeneath(true);
+            });
+        break;
+    case QEvent::Paint:
+        if (view->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty())
             beneathChanged(view, view->rect());
+        break;
+    case QEvent::Show:
+    case QEvent::Hide:
+        if (!view->isAncestorOf(this))
+            beneathChanged(view, view->rect());
+        break;
+    case QEvent::Move:
+        if (!view->isAncestorOf(this)) {
+            const auto* move = static_cast<QMoveEvent*>(event);
+            beneathChanged(view, QRegion(view->rect()) + QRect(move->oldPos() - move->pos(), view->size()));
+        }
+        break;
+    case QEvent::Resize:
+        if (!view->isAncestorOf(this))
+            beneathChanged(view, QRect(QPoint(), view->size().expandedTo(static_cast<QResizeEvent*>(event)->oldSize())));
+        break;
+    default:
+        break;
+    }
     return ThemedWidget::eventFilter(watched, event);
 }
 

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QPointer>
 #include <QRegion>
 #include <QTimer>
 
@@ -19,6 +20,7 @@
 #include <functional>
 
 #include <optional>
+#include <vector>
 
 // The pieces of the wheel column that draw themselves: the wheel with its hub and pointer, the
 // burst, the spin button, the points badge, the game switch, the epic meter and the darts hint.
@@ -151,12 +153,16 @@ protected:
 
 private:
     void beneathChanged(const QWidget* view, const QRegion& area);
-    // Watches the views beneath it that paint themselves where it leaves them out.
-    void watchBeneath();
+    // Watches the views beneath it that paint themselves where it leaves them out, and the views
+    // holding them for views coming in; with `taking`, each view not watched before is taken into
+    // the picture.
+    void watchBeneath(bool taking);
 
     const platform::Clock& m_clock;
     std::function<QRegion()> m_covered;
     std::optional<KeptBeneath> m_beneath;  // with a ViewChanges to tell it
+    std::vector<QPointer<QWidget>> m_watched;
+    bool m_watchAgain = false;  // a view came into one watched, to be watched once it is placed
     Rarity m_rarity;
     qint64 m_start;
     QTimer m_timer;

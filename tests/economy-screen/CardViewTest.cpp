@@ -1174,6 +1174,50 @@ TEST(CardView, AViewHalfUnderAKeptBurstShowsItsUntoldChangeWhole)
     EXPECT_TRUE(testsupport::waitUntil([&] { return shown({770, 120}) == QColor(Qt::blue); }));
 }
 
+// A view made beneath a burst that keeps a picture of what lies beneath it, after the burst came,
+// shows under it, wholly beneath it where the window does not paint it, made straight into the
+// stage or into a view there; and it shows where it goes when it moves, and is gone when hidden.
+TEST(CardView, AViewMadeBeneathAKeptBurstShowsUnderIt)
+{
+    CardRig rig(460);
+    ViewChanges changes;
+    LoneBurst lone(rig, Rarity::legendary, &changes);
+    PrizeBurst* burst = lone.burst;
+    auto* holder = new QWidget(&lone.stage);
+    holder->setGeometry(0, 300, 200, 200);
+    holder->stackUnder(burst);
+    new QWidget(holder);
+    const QColor ground = rig.theme.color(rig.theme.palette().card);
+    QPalette palette = lone.stage.palette();
+    palette.setColor(QPalette::Window, ground);
+    lone.stage.setPalette(palette);
+    lone.stage.setAutoFillBackground(true);
+    lone.stage.show();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle()->isExposed(); }));
+    const auto shown = [&](QPoint at) {
+        const QImage window = lone.stage.screen()->grabWindow(lone.stage.winId()).toImage();
+        return window.pixelColor(window.devicePixelRatio() * at);
+    };
+    // Where the burst's light never reaches.
+    for (const QPoint at : {QPoint(20, 20), QPoint(120, 20), QPoint(20, 320)})
+        ASSERT_FALSE(burst::drawn(Rarity::legendary, burst->size(), burst->elapsed()).contains(at));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown({20, 20}) == ground; }));
+    auto* made = new Swatch(&lone.stage);
+    made->setGeometry(0, 0, 40, 40);
+    made->stackUnder(burst);
+    made->show();
+    auto* inside = new Swatch(holder);
+    inside->setGeometry(0, 0, 40, 40);
+    inside->show();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown({20, 20}) == QColor(Qt::red); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown({20, 320}) == QColor(Qt::red); }));
+    made->move(100, 0);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown({120, 20}) == QColor(Qt::red); }));
+    EXPECT_EQ(shown({20, 20}), ground);
+    made->hide();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return shown({120, 20}) == ground; }));
+}
+
 // Once the flash and the confetti are over, a frame of the burst repaints only what the turning
 // rays sweep: the rest of it, and what lies beneath, stays.
 TEST(CardView, AfterTheFlashTheBurstsFramesRepaintOnlyWhatMoves)
