@@ -38,17 +38,33 @@ public:
         : ThemedWidget(services.theme, parent), s(services), m_prize(prize), m_character(std::move(character))
     {
         setFixedSize(92, 92);
-        connect(&s.inventory, &Inventory::changed, this, qOverload<>(&QWidget::update));
-        connect(&s.defaults, &platform::Defaults::changed, this, qOverload<>(&QWidget::update));
+        // What the picture shows follows the wallet, the settings and the theme: any change of them
+        // draws it anew at the next paint.
+        const auto changed = [this] {
+            ++m_changes;
+            update();
+        };
+        connect(&s.inventory, &Inventory::changed, this, changed);
+        connect(&s.inventory, &Inventory::equippedChanged, this, changed);
+        connect(&s.defaults, &platform::Defaults::changed, this, changed);
+        connect(&services.theme, &Theme::changed, this, changed);
     }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter painter(this);
+        // The figure stands still on the card, under the stage's figure acting beside it and the
+        // burst's frames over it, each of which repaints it: it is drawn once and kept, where drawn
+        // live at each of them its tall fills went to Qt's pool.
+        const QColor colour = theme().color(rarityColour(m_prize.rarity()));
+        m_kept.paint(*this, {colour.rgba(), m_changes}, [&](QPainter& painter) { paintPicture(painter, colour); });
+    }
+
+private:
+    void paintPicture(QPainter& painter, const QColor& colour) const
+    {
         painter.setRenderHint(QPainter::Antialiasing);
         const prizereveal::Look look = prizereveal::look(m_prize);
-        const QColor colour = theme().color(rarityColour(m_prize.rarity()));
         const QSizeF size(92, 92);
         switch (look.picture) {
         case prizereveal::Picture::symbol: {
@@ -82,10 +98,11 @@ protected:
         }
     }
 
-private:
     const CardServices& s;
     Collectible m_prize;
     std::function<MascotCharacter()> m_character;
+    quint64 m_changes = 0;
+    KeptPicture<std::pair<QRgb, quint64>> m_kept;
 };
 
 QLabel* revealLabel(const Theme& theme, const QString& text, const QFont& font, ThemeColor colour, QWidget* parent)
@@ -118,6 +135,7 @@ PrizeReveal::PrizeReveal(const CardServices& services, Collectible prize, std::f
     column->addWidget(badge, 0, Qt::AlignHCenter);
 
     m_picture = new RevealPicture(s, m_prize, [this] { return character(); }, this);
+    m_picture->setObjectName(QStringLiteral("picture"));
     column->addWidget(m_picture, 0, Qt::AlignHCenter);
 
     const QString title = m_prize.title(s.texts.language(), s.texts.translations(), s.texts.words());

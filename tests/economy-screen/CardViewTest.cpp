@@ -11,8 +11,10 @@
 #include "economy-screen/WheelStage.h"
 #include "economy-screen/WheelViews.h"
 #include "support/CutLabels.h"
+#include "support/ImageDifference.h"
 #include "support/ProcessTicks.h"
 #include "support/RegionArea.h"
+#include "support/RenderWaits.h"
 #include "support/TestEnvironment.h"
 #include "ui/Buttons.h"
 #include "ui/FocusRing.h"
@@ -1511,4 +1513,31 @@ TEST(CardView, ABurstsKeptPictureHandsNothingToQtsPool)
             EXPECT_EQ(under->paints, 0);
         }
     }
+}
+
+// The prize's picture stands still on its card while the stage's figure acts beside it and a burst
+// plays over it, each frame of which repaints it: it is kept, and laid down again it hands nothing
+// to Qt's pool, where drawn live at each of them the figure's tall fills went there. Kept, it still
+// follows the appearance.
+TEST(CardView, TheRevealsPictureIsKeptAndFollowsTheAppearance)
+{
+    CardRig rig(460);
+    rig.wallets.prizes = {QStringLiteral("costume.halo")};
+    rig.show();
+    PrizeReveal* reveal = rig.spinToReveal();
+    ASSERT_TRUE(reveal);
+    auto* picture = reveal->findChild<QWidget*>(QStringLiteral("picture"));
+    ASSERT_TRUE(picture);
+    for (const qreal ratio : {1.0, 2.0})
+        EXPECT_LT(testsupport::waitsToRender(*picture, ratio, QRegion(picture->rect())), 2) << "ratio " << ratio;
+    const auto shot = [&] {
+        QCoreApplication::processEvents();
+        return picture->grab().toImage();
+    };
+    const QImage light = shot();
+    rig.defaults.set(QStringLiteral("appearance"), QStringLiteral("dark"));
+    const QImage dark = shot();
+    EXPECT_GT(testsupport::largestChannelDifference(light, dark), 4);
+    rig.defaults.set(QStringLiteral("appearance"), QStringLiteral("light"));
+    EXPECT_LE(testsupport::largestChannelDifference(light, shot()), 0);
 }
