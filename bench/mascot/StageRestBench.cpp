@@ -32,6 +32,14 @@
 // which these frames leave out. actingTallApart adds to the act a tall outline that changes at every
 // frame, drawn live throughout: at ratio 1 it is laid down in bands on the view's own thread, and
 // a frame wakes no pool (waitsPerFrame near 0); at ratio 2 the frame goes to the drawing pool.
+// The present variants leave the figure to the app's own pace with the user present: it picks its
+// idle acts itself, every 0.6 to 2.8 s, and between them breathes; each step is 33 ms of the clock
+// and of the machine's own time, in which the view's and the host's timers fire as they do in the
+// app (the ticks, the face's glide with the pose, the frames of an act at 30 a second, beneath a
+// card at 15). What a second of that costs the process, every thread counted (msPerSecond), is held
+// to the share of a core the screen's drawing may take with the user present (targetMsPerSecond:
+// the card's figure 10 ms, the header's strip under the card 5 ms, together 1.5 % of a core);
+// framesPerSecond counts the frames drawn and poolWaitsPerSecond what was handed to a pool.
 #include "Counts.h"
 #include "FrameMeter.h"
 #include "OffscreenApp.h"
@@ -59,6 +67,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <ctime>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -161,6 +170,42 @@ void stageFrames(benchmark::State& state, testsupport::MascotFakes& fakes, QWidg
         state.counters["withinTarget"] = median->second.value < presentTargetMs ? 1 : 0;
 }
 
+// Seconds of a figure left to its own pace, the user present: every step lets 33 ms of the clock and
+// of the machine go by, then runs what the app's event loop would in them.
+void presentSeconds(benchmark::State& state, testsupport::MascotFakes& fakes, MascotLayerView& layer,
+                    double targetMsPerSecond)
+{
+    MascotHost& host = layer.host();
+    // From a rested figure: its next idle act comes at its own time.
+    host.brain().setNextAct(host.mediaNow() + 0.6);
+    const quint64 framesBefore = layer.framesPainted();
+    const double waits = bench::waits();
+    timespec startCpu{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &startCpu);
+    double spentMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fakes.clock.advance(33ms);
+        std::this_thread::sleep_for(33ms);
+        timespec before{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+        state.ResumeTiming();
+        QCoreApplication::processEvents();
+        timespec after{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+        spentMs += double(after.tv_sec - before.tv_sec) * 1e3 + double(after.tv_nsec - before.tv_nsec) / 1e6;
+    }
+    const double seconds = double(state.iterations()) * 0.033;
+    state.counters["ratio"] = layer.devicePixelRatioF();
+    state.counters["msPerSecond"] = spentMs / seconds;
+    state.counters["framesPerSecond"] = double(layer.framesPainted() - framesBefore) / seconds;
+    // Each step's sleep is a wait of its own.
+    state.counters["poolWaitsPerSecond"] =
+        std::max(0.0, (bench::waits() - waits - double(state.iterations())) / seconds);
+    state.counters["targetMsPerSecond"] = targetMsPerSecond;
+    state.counters["withinTarget"] = spentMs / seconds < targetMsPerSecond ? 1 : 0;
+}
+
 // Shows a window on the offscreen screen of that ratio, as its own window.
 void showOn(QWidget& top, qreal ratio)
 {
@@ -240,6 +285,15 @@ void cardStage(benchmark::State& state, bool transparent, bool acting, bool upda
     stageFrames(state, stage, stage.top, stage.view->layerView(), 320.0 * 300 * std::pow(state.range(0), 2), acting,
                 updated, apart);
 }
+
+void cardStagePresent(benchmark::State& state)
+{
+    bench::ensureOffscreenWidgets();
+    CardStage stage(qreal(state.range(0)), false);
+    presentSeconds(state, stage, stage.view->layerView(), 10);
+}
+
+BENCHMARK(cardStagePresent)->Iterations(300)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(cardStage, resting, false, false)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(cardStage, restingTransparent, true, false)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
@@ -329,6 +383,15 @@ BENCHMARK_CAPTURE(headerUnderCard, laidOverActing, true, true)
     ->Apply(bench::countable)->MeasureProcessCPUTime()->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(headerUnderCard, coveredActingApart, false, true, true)
     ->Iterations(90)->Apply(bench::countable)->MeasureProcessCPUTime()->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+void headerUnderCardPresent(benchmark::State& state)
+{
+    bench::ensureOffscreenWidgets();
+    HeaderUnderCard header(qreal(state.range(0)), false);
+    presentSeconds(state, header, header.view->layerView(), 5);
+}
+
+BENCHMARK(headerUnderCardPresent)->Iterations(300)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The friend panel's stage: its colour in a rounded clip and the floor under the figure, a
 // friend's mascot under the lamp over them, placed as the panel places it.
