@@ -14,6 +14,7 @@
 #include "catalog/MascotAct.h"
 #include "economy/Gift.h"
 #include "economy/Inventory.h"
+#include "economy/WalletRecords.h"
 #include "friends/FriendsSignIn.h"
 #include "friends/ServerLink.h"
 #include "platform/Bound.h"
