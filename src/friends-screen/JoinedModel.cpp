@@ -5,7 +5,6 @@
 #include "friends/FriendsState.h"
 #include "friends/FriendsUpkeep.h"
 
-#include "friends/FriendsUpkeep.h"
 JoinedModel::JoinedModel(const FriendsState& friends, FriendsInbox& inbox, FriendLists& lists, FriendsUpkeep& upkeep,
                          const std::optional<QString>& friendPrefix)
     : m_friends(friends), m_inbox(inbox), m_lists(lists), m_upkeep(upkeep), m_picked(pickedBy(friends.friends(), friendPrefix))

@@ -170,7 +170,9 @@ TEST_F(NarrowFriendPanelTest, AFriendsPanelOfTheRealWindowReadsWholeAtTheSizesTh
     ASSERT_NO_FATAL_FAILURE(startTrusting(withProbe(home.environment()),
                                           {QStringLiteral("--tab"), QStringLiteral("friends"), QStringLiteral("--friend"), QStringLiteral("bo")}));
     ASSERT_TRUE(waitUntil([&] { return screen.windowShown(dashboardTitle) && settled(); }, 30s));
-    ASSERT_TRUE(waitUntil([] { return ask(QStringLiteral("FriendPanelShown")).toBool(); }, 30s))
+    // The panel opens once the friend, made on the server after the first start, has come from it:
+    // under the sanitizers on a busy machine that has taken more than half a minute.
+    ASSERT_TRUE(waitUntil([] { return ask(QStringLiteral("FriendPanelShown")).toBool(); }, 60s))
         << "the friend's panel did not open";
     for (const QSize size : narrowSizes) {
         const std::string at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString();
