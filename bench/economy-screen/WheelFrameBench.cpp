@@ -23,13 +23,13 @@
 #include "economy-screen/WheelTurn.h"
 #include "economy-screen/WheelStage.h"
 #include "economy-screen/WheelViews.h"
-#include "economy/Inventory.h"
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotView.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "platform/fake/FakeRandom.h"
+#include "support/HeldWallet.h"
 #include "text/Translations.h"
 #include "text/Words.h"
 #include "ui/MotionViews.h"
@@ -64,7 +64,8 @@ struct Column {
     Words words;
     platform::fake::FakeClock clock;
     platform::fake::FakeRandom random;
-    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock};
+    testsupport::HeldWallet heldWallet{dir.filePath(QStringLiteral("collection.json")), clock};
+    Inventory& inventory = *heldWallet;
     WheelStageModel model{{inventory, random, [](std::chrono::milliseconds, std::function<void()>) {}}};
     CardServices services{theme, InterfaceText(defaults, translations, words), inventory, defaults, clock, random, {},
                           [](std::chrono::milliseconds, std::function<void()>) {}, {}};

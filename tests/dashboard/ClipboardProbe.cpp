@@ -11,8 +11,8 @@
 #include "activity/KeyNames.h"
 #include "activity/KeyStore.h"
 #include "dashboard/ShareCard.h"
+#include "support/HeldWallet.h"
 #include "talk/AppInfo.h"
-#include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeKeyLayout.h"
@@ -65,7 +65,8 @@ int main(int argc, char** argv)
     KeyHistory history{store};
     platform::Defaults defaults;
     platform::fake::FakeUserAccount account;
-    Inventory inventory;
+    testsupport::HeldWallet heldWallet;
+    Inventory& inventory = *heldWallet;
     Settings settings(defaults, account, inventory);
     Translations translations;
     Words words;

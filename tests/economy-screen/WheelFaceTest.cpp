@@ -7,11 +7,11 @@
 #include "economy-screen/WheelDrawing.h"
 #include "economy-screen/WheelTurn.h"
 #include "economy-screen/WheelViews.h"
-#include "economy/Inventory.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeClock.h"
 #include "platform/fake/FakeColorScheme.h"
 #include "platform/fake/FakeRandom.h"
+#include "support/HeldWallet.h"
 #include "support/RegionArea.h"
 #include "text/Translations.h"
 #include "text/Words.h"
@@ -35,7 +35,8 @@ struct FaceRig {
     Words words;
     platform::fake::FakeClock clock;
     platform::fake::FakeRandom random;
-    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock};
+    testsupport::HeldWallet heldWallet{dir.filePath(QStringLiteral("collection.json")), clock};
+    Inventory& inventory = *heldWallet;
     WheelStageModel model{{inventory, random, [](std::chrono::milliseconds, std::function<void()>) {}}};
     CardServices services{theme, InterfaceText(defaults, translations, words), inventory, defaults, clock, random, {},
                           [](std::chrono::milliseconds, std::function<void()>) {}, {}};

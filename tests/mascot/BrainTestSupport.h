@@ -1,9 +1,9 @@
 #pragma once
-#include "economy/Inventory.h"
 #include "mascot/MascotBrain.h"
 #include "mascot/SeenActs.h"
 #include "platform/Defaults.h"
 #include "platform/fake/FakeRandom.h"
+#include "support/HeldWallet.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +13,13 @@ namespace braintest {
 struct BrainRig {
     platform::fake::FakeRandom random{{}, 0.5};
     platform::Defaults defaults;
-    Inventory inventory;
+    testsupport::HeldWallet heldWallet;
+    Inventory& inventory = *heldWallet;
     SeenActs seen{defaults};
     MascotBrain brain{{.random = random, .defaults = defaults, .inventory = inventory, .seen = seen}};
 
-    void own(std::initializer_list<MascotAct> acts)
-    {
-        QSet<QString> ids = inventory.owned();
-        for (const MascotAct act : acts)
-            ids.insert(QStringLiteral("move.") + Mascot::rawValue(act));
-        inventory.setOwned(ids);
-    }
+    // The moves become owned, beside what the collection holds.
+    void own(std::initializer_list<MascotAct> acts);
     void script(std::initializer_list<double> draws)
     {
         for (const double draw : draws)

@@ -1,7 +1,6 @@
 // A live mascot in a real window, driven over stdin by the window tests: it answers "frames" with
 // how many frames it has painted, "cpu" with its processor time in clock ticks, "running" with
 // whether the mascot animates, and plays an act on "act <name>". It prints "window <id>" once shown.
-#include "economy/Inventory.h"
 #include "mascot/MascotActBus.h"
 #include "mascot/MascotLayerView.h"
 #include "mascot/SeenActs.h"
@@ -12,6 +11,7 @@
 #include "platform/linux/QtWindowState.h"
 #include "platform/linux/SystemClock.h"
 #include "platform/linux/SystemRandom.h"
+#include "support/HeldWallet.h"
 #include "support/ProcessTicks.h"
 #include "ui/Fonts.h"
 #include "ui/Theme.h"
@@ -34,7 +34,8 @@ int main(int argc, char** argv)
     platform::Defaults defaults;
     platform::fake::FakeColorScheme scheme;
     Theme theme(defaults, scheme);
-    Inventory inventory;
+    testsupport::HeldWallet heldWallet;
+    Inventory& inventory = *heldWallet;
     SeenActs seen(defaults);
     MascotActBus bus;
     motion::DrawingPool pool;  // the frames in motion's, as the program has one

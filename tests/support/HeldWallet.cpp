@@ -4,7 +4,15 @@
 
 namespace testsupport {
 
-HeldWallet::HeldWallet() : m_wallet(std::make_unique<Inventory>()) {}
+HeldWallet::HeldWallet(::WalletServer* server)
+    : m_wallet(std::make_unique<Inventory>(InventoryReach{.server = server}))
+{
+}
+
+HeldWallet::HeldWallet(const QString& fileName, const platform::Clock& clock)
+    : m_wallet(std::make_unique<Inventory>(fileName, clock))
+{
+}
 
 HeldWallet::~HeldWallet() = default;
 
