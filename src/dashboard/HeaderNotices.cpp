@@ -1,6 +1,6 @@
 #include "dashboard/HeaderNotices.h"
 
-#include "economy/Inventory.h"
+#include "economy/Payout.h"
 
 QString HeaderNotices::status(const MascotState& state, const QString& name, const QDateTime& now,
                               std::optional<int> bedtime)
@@ -23,7 +23,7 @@ QString HeaderNotices::softened(const QString& name, int count)
     return body(Nudge::Softened{count}, name);
 }
 
-QString HeaderNotices::points(const QString& name, const Inventory::Payout& payout)
+QString HeaderNotices::points(const QString& name, const Payout& payout)
 {
     return body(Nudge::Points{payout.amount, payout.keys, payout.isWelcome, payout.interest.value_or(0),
                               payout.bonus.value_or(0), payout.days.value_or(1)},

@@ -9,8 +9,8 @@ HeldWallet::HeldWallet(::WalletServer* server)
 {
 }
 
-HeldWallet::HeldWallet(const QString& fileName, const platform::Clock& clock)
-    : m_wallet(std::make_unique<Inventory>(fileName, clock))
+HeldWallet::HeldWallet(const QString& fileName, const platform::Clock& clock, ::WalletServer* server)
+    : m_wallet(std::make_unique<Inventory>(fileName, clock, InventoryReach{.server = server}))
 {
 }
 

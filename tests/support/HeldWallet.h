@@ -18,8 +18,8 @@ class HeldWallet {
 public:
     // In memory, offline unless `server` is given (the wallet's server, not the test server's).
     explicit HeldWallet(::WalletServer* server = nullptr);
-    // Kept in `fileName` (collection.json), read now.
-    HeldWallet(const QString& fileName, const platform::Clock& clock);
+    // Kept in `fileName` (collection.json), read now; offline unless `server` is given.
+    HeldWallet(const QString& fileName, const platform::Clock& clock, ::WalletServer* server = nullptr);
     ~HeldWallet();
     HeldWallet(const HeldWallet&) = delete;
     HeldWallet& operator=(const HeldWallet&) = delete;
