@@ -8,7 +8,7 @@
 // follow once the flash is over), and the prize's card growing in over the wheel at rest
 // (revealGrowing); all flushed to the window's backing store. Beside them, the drawing of one
 // face, which happens once for a layout, its colours and the pixel ratio, not per frame, and the
-// burst's light alone as a frame writes it. Besides the time a frame of the whole process, each
+// burst's light alone as a frame writes it, doubles it and lays it down over what lies beneath. Besides the time a frame of the whole process, each
 // reports the median drawing thread's processor time and instructions a frame, which hold on a
 // busy machine.
 #include "Counts.h"
@@ -40,6 +40,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -377,7 +378,8 @@ void revealGrowing(benchmark::State& state)
 }
 BENCHMARK(revealGrowing)->Arg(0)->Arg(1)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 
-// That light doubled to the screen's pixels, as a frame at ratio 2 does before laying it down.
+// That light doubled to the screen's pixels, as a frame at ratio 2 fading in or out does before
+// painting it over what lies beneath.
 void burstLightDoubled(benchmark::State& state)
 {
     QImage light(QSize(460, 560), QImage::Format_ARGB32_Premultiplied);
@@ -393,5 +395,26 @@ void burstLightDoubled(benchmark::State& state)
     meter.report(state);
 }
 BENCHMARK(burstLightDoubled)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
+
+// That light doubled and blended over a kept picture of what lies beneath straight into a window's
+// pixels in one pass, as every other frame at ratio 2 lays the two down together.
+void burstLightOver(benchmark::State& state)
+{
+    QImage light(QSize(460, 560), QImage::Format_ARGB32_Premultiplied);
+    burst::writeLight(light, light.size(), QPointF(390 - 160, 360 - 99), 1, Rarity::legendary, 0.3, qRgb(0xC9, 0x8F, 0x00));
+    QImage beneath(light.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    beneath.fill(qRgb(0x2C, 0x2C, 0x2E));
+    QImage window(QSize(2200, 1400), QImage::Format_RGB32);
+    const QRegion whole(beneath.rect());
+    bench::FrameMeter meter;
+    for (auto _ : state) {
+        meter.start();
+        burst::lightOver(window, QPoint(300, 100), beneath, whole, light, light.size(), QPoint(), true);
+        meter.stop();
+        benchmark::DoNotOptimize(window.constBits());
+    }
+    meter.report(state);
+}
+BENCHMARK(burstLightOver)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -525,6 +525,27 @@ void blendRow(QRgb* out, const QRgb* beneath, const QRgb* light, int count)
         out[x] = light[x] + byteMul(beneath[x], qAlpha(~light[x]));
 }
 
+#if defined(VANTEL_AVX2)
+// The same on processors with AVX2, twice the pixels at a time: the same sums, so the same pixels.
+__attribute__((target("avx2"))) void blendRowWide(QRgb* out, const QRgb* beneath, const QRgb* light, int count)
+{
+    int x = 0;
+    const __m256i mask = _mm256_set1_epi32(0x00ff00ff), half = _mm256_set1_epi16(0x80), full = _mm256_set1_epi16(0xff);
+    for (; x + 8 <= count; x += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(light + x));
+        const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(beneath + x));
+        __m256i rest = _mm256_srli_epi32(s, 24);
+        rest = _mm256_sub_epi16(full, _mm256_or_si256(rest, _mm256_slli_epi32(rest, 16)));
+        __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(under, 8), rest);
+        __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(under, mask), rest);
+        rb = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), half), 8);
+        ag = _mm256_andnot_si256(mask, _mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_add_epi8(s, _mm256_or_si256(rb, ag)));
+    }
+    blendRow(out + x, beneath + x, light + x, count - x);
+}
+#endif
+
 } // namespace
 
 void doubleSize(const QImage& from, QSize size, QImage& to)
@@ -581,10 +602,12 @@ bool lightOver(QImage& to, QPoint at, const QImage& beneath, const QRegion& part
     thread_local std::vector<QRgb> doubled;
     auto alongRow = &doubleAlong;
     auto downRow = &doubleDown;
+    auto blend = &blendRow;
 #if defined(VANTEL_AVX2)
     if (wide()) {
         alongRow = &doubleAlongWide;
         downRow = &doubleDownWide;
+        blend = &blendRowWide;
     }
 #endif
     const auto copy = [](QRgb* out, const QRgb* from, int count) {
@@ -636,7 +659,7 @@ bool lightOver(QImage& to, QPoint at, const QImage& beneath, const QRegion& part
             } else {
                 shine = reinterpret_cast<const QRgb*>(light.constScanLine(y - lit.top())) + (from - lit.left());
             }
-            blendRow(out + from, under + from, shine, end - from);
+            blend(out + from, under + from, shine, end - from);
             copy(out + end, under + end, area.right() + 1 - end);
         }
     }
