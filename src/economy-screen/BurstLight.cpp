@@ -340,9 +340,14 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
         // The flash alone everywhere; then the rays' edges over it, and last the pixels the rays
         // cover whole, which no other ray's edge takes a share of.
         const float offset = float(0.5 - cx), dy2f = float(dy2), perStepf = float(perStep);
-        for (const RowPart& part : parts)
-            shadeRow(row, std::max(part.first, first), std::min(part.last, last), offset, dy2f, perStepf,
-                     work.flashShade.data());
+        // Once the flash is over its layer is clear: filled, not looked up pixel by pixel.
+        for (const RowPart& part : parts) {
+            const int from = std::max(part.first, first), to = std::min(part.last, last);
+            if (flashes)
+                shadeRow(row, from, to, offset, dy2f, perStepf, work.flashShade.data());
+            else if (to > from)
+                std::fill(row + from, row + to, QRgb(0));
+        }
         // The rays' edges are worked out whole: each leaves its share in the cover to take back.
         work.crossings.clear();
         for (const Ray& ray : work.rays)
