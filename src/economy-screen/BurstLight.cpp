@@ -172,20 +172,32 @@ void shadeRow(QRgb* row, int first, int last, float offset, float dy2, float per
 }
 
 // The rays' light over the flash in one run of a row, where the rays cover any of a pixel; each
-// pixel done is taken off `cover`, which so goes back to nothing for the next row.
-void raysRow(QRgb* row, const Run& run, float offset, float dy2, float perStep, Work& work)
+// pixel done is taken off `cover`, which so goes back to nothing for the next row. With `parts`,
+// only the pixels of the run within them are worked out, the rest of it taken off all the same.
+void raysRow(QRgb* row, const Run& run, float offset, float dy2, float perStep, Work& work,
+             std::span<const RowPart> parts = {})
 {
     float* cover = work.cover.data();
-    for (int x = run.first; x <= run.last; ++x) {
-        if (!(cover[x] > 0))
-            continue;
-        const float dx = float(x) + offset;
-        const size_t step = stepOf(dx * dx + dy2, perStep);
-        const float lit = std::min(cover[x], 1.0f) * work.rayLight[step];
-        const float alpha = lit + work.flash[step] * (1 - lit);
-        row[x] = work.shades[size_t(alpha * 255 + 0.5f)];
-        cover[x] = 0;
+    const auto lightUp = [&](int from, int to) {
+        for (int x = from; x < to; ++x) {
+            if (!(cover[x] > 0))
+                continue;
+            const float dx = float(x) + offset;
+            const size_t step = stepOf(dx * dx + dy2, perStep);
+            const float lit = std::min(cover[x], 1.0f) * work.rayLight[step];
+            const float alpha = lit + work.flash[step] * (1 - lit);
+            row[x] = work.shades[size_t(alpha * 255 + 0.5f)];
+            cover[x] = 0;
+        }
+    };
+    if (parts.empty()) {
+        lightUp(run.first, run.last + 1);
+        return;
     }
+    for (const RowPart& part : parts)
+        lightUp(std::max(run.first, part.first), std::min(run.last + 1, part.last));
+    if (run.last >= run.first)
+        std::fill(cover + run.first, cover + run.last + 1, 0.0f);
 }
 
 // Near the centre the rays are narrower than a pixel and meet: there a pixel's share is the part of
@@ -352,9 +364,11 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
         work.crossings.clear();
         for (const Ray& ray : work.rays)
             work.crossings.push_back(addRay(ray, y, width, work.cover));
+        // Only the parts wanted of the edges are lit: the rest of the row is cleared.
+        const std::span<const RowPart> lit = rows.whole() ? std::span<const RowPart>() : parts;
         for (const Crossing& crossing : work.crossings) {
-            raysRow(row, crossing.before, offset, dy2f, perStepf, work);
-            raysRow(row, crossing.after, offset, dy2f, perStepf, work);
+            raysRow(row, crossing.before, offset, dy2f, perStepf, work, lit);
+            raysRow(row, crossing.after, offset, dy2f, perStepf, work, lit);
         }
         for (const Crossing& crossing : work.crossings)
             for (const RowPart& part : parts)
