@@ -1,5 +1,6 @@
 // Reading the kept friends state of a busy account at start-up: 200 friends, 100 waiting hellos,
 // 30 guestbook visits and 50 sent entries (target: under 5 ms), and writing it again.
+#include "friends/FriendLook.h"
 #include "friends/FriendsSaved.h"
 
 #include <QJsonDocument>

@@ -61,7 +61,7 @@ DashboardParts::DashboardParts(AppServices& services, ModelParts& parts_, platfo
       reaction(Reaction::Services{.clock = clock_, .random = random_, .defaults = defaults_, .words = services.words,
                                   .translations = services.translations, .memory = services.memory,
                                   .sound = services.soundWatch, .lid = services.lidWatch, .categories = services.desktopApps,
-                                  .workdayOnly = services.workdayOnly, .friendsWaiting = [&friends = services.friendsState] { return !friends.waiting().isEmpty(); },
+                                  .workdayOnly = services.workdayOnly, .friendsWaiting = [&friends = services.friendsState] { return friends.anyWaiting(); },
                                   .userName = [&settings_] { return settings_.userName(); },
                                   .senses = &senses}),
       // What the mascot senses of the computer, and its answer to device events.

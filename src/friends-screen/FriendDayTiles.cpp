@@ -3,6 +3,7 @@
 #include "activity/KeyHistory.h"
 #include "activity/KeyStore.h"
 #include "activity/Typing.h"
+#include "friends/SharedStats.h"
 #include "platform/Clock.h"
 #include "platform/Saturating.h"
 #include "text/Fmt.h"

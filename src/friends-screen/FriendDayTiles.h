@@ -1,6 +1,4 @@
 #pragma once
-#include "friends/SharedStats.h"
-
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -11,6 +9,9 @@ class InterfaceText;
 class KeyStore;
 namespace platform {
 class Clock;
+}
+namespace friendsrecords {
+struct SharedStats;
 }
 
 // The numbers a friend shares about their day, as the tiles of their day tab: each already worded

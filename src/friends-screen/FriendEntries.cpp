@@ -2,6 +2,7 @@
 
 #include "friends/FriendsState.h"
 #include "talk/LastSeenWords.h"
+#include "text/Phrase.h"
 
 namespace friendlist {
 

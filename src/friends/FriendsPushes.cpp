@@ -1,3 +1,4 @@
+#include "friends/FriendLook.h"
 #include "friends/FriendsInbox.h"
 #include "friends/FriendsState.h"
 #include "friends/ListReads.h"

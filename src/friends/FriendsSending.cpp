@@ -1,6 +1,7 @@
 #include "friends/FriendsSending.h"
 
 #include "catalog/MascotCharacter.h"
+#include "friends/FriendLook.h"
 #include "friends/FriendsAccount.h"
 #include "friends/FriendsPresence.h"
 #include "friends/FriendsReplies.h"

@@ -117,6 +117,11 @@ void FriendsState::setWaiting(QList<Hello> waiting)
     change(m_records->waiting, std::move(waiting), &FriendsState::waitingChanged);
 }
 
+bool FriendsState::anyWaiting() const
+{
+    return !m_records->waiting.isEmpty();
+}
+
 const QList<FriendsState::Visit>& FriendsState::guestbook() const
 {
     return m_records->guestbook;

@@ -94,6 +94,8 @@ public:
     // Hellos and gifts from friends, waiting to be shown on this computer, oldest first.
     const QList<Hello>& waiting() const;
     void setWaiting(QList<Hello> waiting);
+    // Something waits to be shown.
+    bool anyWaiting() const;
     const QList<Visit>& guestbook() const;
     void setGuestbook(QList<Visit> visits);
     const QList<Sent>& sentLog() const;

@@ -1,6 +1,5 @@
 #pragma once
 #include "catalog/Costume.h"
-#include "friends/FriendLook.h"
 #include "friends/SharedStats.h"
 
 #include <QDateTime>
@@ -18,6 +17,8 @@
 // reads and writes them all. The server's times stay as it sent them, milliseconds since 1970; the
 // dates this computer makes itself (a visit's, a sent entry's) are seconds since 2001-01-01 UTC.
 namespace friendsrecords {
+
+enum class Look;  // friends/FriendLook.h
 
 // Another user as the server shows them: a friend, someone who asked, someone asked.
 struct Person {

@@ -2,6 +2,7 @@
 
 #include "catalog/Collectible.h"
 #include "catalog/Note.h"
+#include "friends/FriendLook.h"
 #include "friends/HelloRecord.h"
 #include "games/VisitorVisit.h"
 

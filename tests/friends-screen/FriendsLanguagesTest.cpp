@@ -1,6 +1,8 @@
 // The friends tab in the longer and the other-script languages, at the width the dashboard gives it
 // on a 1366 x 768 screen: the join screen and the joined layout with a friend's panel on each tab
 // rendered into the gallery, and no text of them cut or drawn over another.
+#include "economy/Inventory.h"
+#include "friends-screen/ProblemLine.h"
 #include "ScreenGallery.h"
 #include "ScreenRig.h"
 

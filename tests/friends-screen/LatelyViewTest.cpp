@@ -1,6 +1,7 @@
 // The friends tab's root and the lately card offscreen, on the real friends client against the
 // test server: which screen shows, the polls as the tab comes on screen, and renders of a world of
 // three friends, light and dark, into the gallery.
+#include "friends/HelloRecord.h"
 #include "friends/SentRecord.h"
 #include "ScreenGallery.h"
 #include "ScreenRig.h"

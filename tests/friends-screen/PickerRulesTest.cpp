@@ -4,6 +4,7 @@
 #include "catalog/Note.h"
 #include "friends-screen/PickerRules.h"
 #include "friends/SentRecord.h"
+#include "friends/VisitRecord.h"
 #include "platform/ReferenceDate.h"
 #include "text/Fmt.h"
 #include "text/Language.h"

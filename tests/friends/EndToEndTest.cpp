@@ -1,6 +1,9 @@
 // Several computers on one test server: a hello from one shown on another, and a profile taken
 // over from its key by a third.
+#include "economy/Inventory.h"
 #include "friends/PanelStandIn.h"
+#include "friends/SentRecord.h"
+#include "friends/VisitRecord.h"
 #include "SocialRig.h"
 #include "TalkDeck.h"
 #include "friends/FriendsState.h"

@@ -3,6 +3,7 @@
 // used for it, and the wallet goes on working.
 #include "economy/Inventory.h"
 #include "friends/SendRequest.h"
+#include "friends/SentRecord.h"
 #include "LiveRig.h"
 #include "economy/Market.h"
 #include "friends/FriendsReplies.h"

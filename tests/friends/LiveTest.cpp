@@ -1,5 +1,7 @@
 #include "friends/FriendsReplies.h"
+#include "friends/HelloRecord.h"
 #include "friends/LiveRig.h"
+#include "friends/PersonRecord.h"
 
 #include <QJsonArray>
 

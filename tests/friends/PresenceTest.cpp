@@ -1,4 +1,6 @@
+#include "friends/FriendLook.h"
 #include "friends/LiveRig.h"
+#include "friends/PersonRecord.h"
 
 #include "friends/FriendsLiveRules.h"
 #include "friends/SharedStat.h"

@@ -1,3 +1,4 @@
+#include "friends/FriendLook.h"
 #include "friends/LiveRig.h"
 
 #include "friends/FriendsSaved.h"

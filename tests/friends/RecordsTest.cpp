@@ -1,4 +1,5 @@
 // The records the server sends and the client keeps: strict reading, what is derived from them.
+#include "friends/FriendLook.h"
 #include "friends/FriendsClients.h"
 #include "friends/FriendsReplies.h"
 #include "friends/PeopleReplies.h"

@@ -1,4 +1,5 @@
 // The friends state kept across restarts: written whole, read back equal, never lost when damaged.
+#include "friends/FriendLook.h"
 #include "RecordSamples.h"
 #include "friends/FriendsSaved.h"
 #include "platform/DefaultsKey.h"

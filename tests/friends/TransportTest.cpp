@@ -1,4 +1,5 @@
 // Every way a call can end, against the test servers over HTTPS on loopback.
+#include "friends/FriendsState.h"
 #include "RecordSamples.h"
 #include "TransportRig.h"
 #include "support/LogCapture.h"

@@ -2,6 +2,7 @@
 // its trips, against the test server on loopback with the fake clock.
 #include "economy/Inventory.h"
 #include "friends/PanelStandIn.h"
+#include "friends/VisitRecord.h"
 #include "SocialRig.h"
 #include "TalkDeck.h"
 

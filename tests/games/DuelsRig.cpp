@@ -1,6 +1,7 @@
 #include "DuelsRig.h"
 
 #include "economy/Inventory.h"
+#include "friends/FriendsState.h"
 #include "friends/FriendsWallet.h"
 #include "friends/PersonRecord.h"
 #include "friends/RecordSamples.h"
@@ -8,7 +9,9 @@
 namespace duelstest {
 
 DuelsRig::DuelsRig()
-    : walletServer(std::make_unique<FriendsWallet>(link, state)),
+    : heldState(std::make_unique<FriendsState>(
+          link, FriendsState::Services{.defaults = defaults, .clock = clock, .keychain = keychain, .alarms = alarms})),
+      state(*heldState), walletServer(std::make_unique<FriendsWallet>(link, state)),
       heldInventory(std::make_unique<Inventory>(dir.filePath(QStringLiteral("collection.json")), clock,
                                                 Inventory::Reach{.server = walletServer.get()})),
       inventory(*heldInventory)

@@ -3,7 +3,6 @@
 // the user "me" with two friends, Ana and Bo, a wallet that syncs through the same client, and the
 // mascot's news queue.
 #include "friends/BearerToken.h"
-#include "friends/FriendsState.h"
 #include "friends/ServerLink.h"
 #include "games/DuelWords.h"
 #include "games/Duels.h"
@@ -29,6 +28,7 @@
 
 #include <memory>
 
+class FriendsState;
 class FriendsWallet;
 class Inventory;
 namespace friendsrecords {
@@ -55,8 +55,10 @@ struct DuelsRig {
     platform::fake::FakeAlarms alarms{clock};
     ServerLink link{{.keychain = keychain, .defaults = defaults, .translations = translations, .words = words,
                      .clock = clock, .alarms = alarms}};
-    FriendsState state{link, {.defaults = defaults, .clock = clock, .keychain = keychain, .alarms = alarms}};
-    // Made in DuelsRig.cpp, so that the tests that never look into the wallet are not rebuilt with it.
+    // Made in DuelsRig.cpp, so that the tests that never look into the account's state or the wallet
+    // are not rebuilt with them.
+    std::unique_ptr<FriendsState> heldState;
+    FriendsState& state;
     std::unique_ptr<FriendsWallet> walletServer;
     std::unique_ptr<Inventory> heldInventory;
     Inventory& inventory;

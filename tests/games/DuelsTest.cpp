@@ -1,5 +1,6 @@
 // The duels client against the duel side of the test server over HTTPS on loopback.
 #include "DuelsRig.h"
+#include "friends/FriendsState.h"
 #include "friends/ProfileRecord.h"
 #include "support/LogCapture.h"
 

@@ -135,7 +135,7 @@ protected:
     Reaction::Services services()
     {
         return Reaction::Services{clock, random, defaults, words, translations, memory, sound, lid, apps,
-                                  workdayOnly, [this] { return !friends.state.waiting().isEmpty(); },
+                                  workdayOnly, [this] { return friends.state.anyWaiting(); },
                                   [this] { return userName; }};
     }
     WatchedReaction reaction{services()};
