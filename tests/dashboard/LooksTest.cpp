@@ -4,6 +4,8 @@
 #include "mascot/HeaderLooks.h"
 #include "ui/DashboardTab.h"
 
+#include <QTimeZone>
+
 #include <cmath>
 #include <gtest/gtest.h>
 
