@@ -28,6 +28,7 @@
 #include "../ui/HoldMotion.h"
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QDir>
 #include <QLineEdit>
 #include <QPaintEvent>
@@ -960,6 +961,19 @@ TEST(CardView, AStandingWheelAwaitingItsPrizeRepaintsOnlyItsRimLights)
     EXPECT_LT(double(testsupport::areaOf(lights)) / (wheel->width() * wheel->height()), 0.03);
 }
 
+// What a window shows, whole, at its device pixels: the picture its views are laid down on. The
+// offscreen screen's own grab of a window gives as many device pixels as the window has points: at
+// 200 %, only its top left quarter.
+QImage onScreen(QWidget& window)
+{
+    const auto* shown = dynamic_cast<const QImage*>(window.backingStore()->paintDevice());
+    if (!shown)
+        return {};
+    QImage copy = shown->copy();
+    copy.setDevicePixelRatio(window.devicePixelRatioF());
+    return copy;
+}
+
 // A burst on a stage of its own size, come in at once.
 struct LoneBurst {
     QWidget stage;
@@ -1029,7 +1043,7 @@ TEST(CardView, AViewBeneathABurstShowsItsChanges)
     lone.stage.show();
     ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle()->isExposed(); }));
     const auto shown = [&](QPoint at) {
-        const QImage window = lone.stage.screen()->grabWindow(lone.stage.winId()).toImage();
+        const QImage window = onScreen(lone.stage);
         return window.pixelColor(window.devicePixelRatio() * at);
     };
     const QRegion shows = burst::drawn(burst->rarity(), burst->size(), burst->elapsed());
@@ -1102,7 +1116,7 @@ TEST(CardView, ABurstToldOfTheViewsBeneathKeepsAPictureOfThem)
     ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle()->isExposed(); }));
     EXPECT_TRUE(burst->testAttribute(Qt::WA_OpaquePaintEvent));
     const auto shown = [&](QPoint at) {
-        const QImage window = lone.stage.screen()->grabWindow(lone.stage.winId()).toImage();
+        const QImage window = onScreen(lone.stage);
         return window.pixelColor(window.devicePixelRatio() * at);
     };
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown({20, 20}) == QColor(Qt::red); }));
@@ -1124,7 +1138,7 @@ TEST(CardView, ABurstToldOfTheViewsBeneathKeepsAPictureOfThem)
         EXPECT_EQ(each->paints, 0);
     // The light over the picture is the light over the views: drawn transparent over them, the same.
     {
-        const QImage kept = lone.stage.screen()->grabWindow(lone.stage.winId()).toImage().copy(
+        const QImage kept = onScreen(lone.stage).copy(
             QRect(burst->geometry().topLeft() * lone.stage.devicePixelRatio(), burst->size() * lone.stage.devicePixelRatio()));
         QImage over(kept.size(), QImage::Format_ARGB32_Premultiplied);
         over.setDevicePixelRatio(lone.stage.devicePixelRatio());
@@ -1166,7 +1180,7 @@ TEST(CardView, AViewHalfUnderAKeptBurstShowsItsUntoldChangeWhole)
     lone.stage.show();
     ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle()->isExposed(); }));
     const auto shown = [&](QPoint at) {
-        const QImage window = lone.stage.screen()->grabWindow(lone.stage.winId()).toImage();
+        const QImage window = onScreen(lone.stage);
         return window.pixelColor(window.devicePixelRatio() * at);
     };
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown({770, 120}) == QColor(Qt::red); }));
