@@ -1,0 +1,138 @@
+// A frame of the wheel's turn over the whole your-mascot card, as the window draws it and flushes
+// it to its backing store, on a screen of ratio 1 or 2 (turnOverCard/1, turnOverCard/2; target:
+// under 1 ms at ratio 1 and 4 ms at ratio 2, printed beside each as targetMs and withinTarget):
+// round and round a whole turn of 3.6 s, a frame each sixtieth of a second, with the stage's mascot
+// beside it at rest in its breath. Each reports the median drawing thread's processor time and
+// instructions a frame, which hold on a busy machine.
+#include "Counts.h"
+#include "FrameMeter.h"
+#include "OffscreenApp.h"
+
+#include "economy-screen/CardServices.h"
+#include "economy-screen/VantelScreen.h"
+#include "economy-screen/WheelStage.h"
+#include "economy-screen/WheelTurn.h"
+#include "economy-screen/WheelViews.h"
+#include "economy/Inventory.h"
+#include "mascot/MascotLayerView.h"
+#include "mascot/MascotView.h"
+#include "platform/Defaults.h"
+#include "platform/fake/FakeClock.h"
+#include "platform/fake/FakeColorScheme.h"
+#include "platform/fake/FakeRandom.h"
+#include "text/Translations.h"
+#include "text/Words.h"
+#include "ui/Theme.h"
+
+#include "support/MascotFakes.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The card on a screen of its ratio, its stage's mascot made as the dashboard makes it.
+struct TurningCard {
+    struct Application {
+        Application() { bench::ensureOffscreenWidgets(); }
+    } application;
+    QTemporaryDir dir;
+    platform::Defaults defaults;
+    platform::fake::FakeColorScheme scheme;
+    Theme theme{defaults, scheme};
+    Translations translations{dir.path()};
+    Words words;
+    platform::fake::FakeClock clock;
+    platform::fake::FakeRandom random;
+    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock};
+    CardServices services{theme, InterfaceText(defaults, translations, words), inventory, defaults, clock, random, {},
+                          [](std::chrono::milliseconds, std::function<void()>) {}, {}};
+    testsupport::MascotFakes mascot;
+    std::unique_ptr<VantelScreen> card;
+    WheelPlay* wheel = nullptr;
+    double rotation = 0;
+    qint64 since = 0;  // ms into the turn
+
+    explicit TurningCard(qreal ratio)
+    {
+        services.makeMascot = [this](QWidget* parent) {
+            return new MascotView(mascot.services(),
+                                  MascotView::Sources{.state = [](const QDateTime&) { return MascotState{}; },
+                                                      .describe = [](const MascotState&) { return QString(); },
+                                                      .defaults = mascot.defaults, .inventory = mascot.inventory,
+                                                      .clock = mascot.clock,
+                                                      .brightness = [] { return std::optional<double>(0.6); }},
+                                  136, true, parent);
+        };
+        card = std::make_unique<VantelScreen>(services);
+        card->resize(1100, 699);
+        QScreen* screen = bench::screen(ratio);
+        card->setScreen(screen);
+        card->move(screen->geometry().topLeft() + QPoint(40, 40));
+        card->show();
+        mascot.window.set(true, true, true, ratio);
+        QCoreApplication::processEvents();
+        // Past its first showing off, into the breath; no act of its own comes.
+        if (auto* figure = card->findChild<MascotView*>()) {
+            MascotHost& host = figure->layerView().host();
+            host.setEntersOnFocus(false);
+            for (int i = 0; i < 600; ++i) {
+                mascot.clock.advance(100ms);
+                host.brain().setNextAct(1e12);
+                host.tick();
+            }
+        }
+        wheel = card->wheel()->wheel();
+        card->repaint();
+        turnAgain();
+    }
+    // A new turn of six whole turns and a bit, from where the last one stopped.
+    void turnAgain()
+    {
+        const double to = rotation + 2385;
+        emit card->wheel()->model().turned(rotation, to);
+        rotation = to;
+        since = 0;
+    }
+    // The next frame of the turn, as its timer asks for it, drawn and flushed.
+    void frame()
+    {
+        since += 16;
+        if (since > qint64(wheel::turnSeconds * 1000))
+            turnAgain();
+        clock.advance(16ms);
+        wheel->update(wheel->turning());
+        QCoreApplication::sendPostedEvents(card.get(), QEvent::UpdateRequest);
+    }
+};
+
+void turnOverCard(benchmark::State& state)
+{
+    const qreal ratio = qreal(state.range(0));
+    TurningCard turning(ratio);
+    // The faces, the shadows and the hub are made once, before the frames are counted.
+    for (int i = 0; i < 4; ++i)
+        turning.frame();
+    bench::FrameMeter meter;
+    const double waits = bench::waits();
+    for (auto _ : state) {
+        meter.start();
+        turning.frame();
+        meter.stop();
+    }
+    meter.report(state);
+    const double target = ratio >= 2 ? 4 : 1;
+    state.counters["ratio"] = turning.wheel->devicePixelRatioF();
+    state.counters["waitsPerFrame"] = (bench::waits() - waits) / double(state.iterations());
+    state.counters["targetMs"] = target;
+    if (const auto median = state.counters.find("threadMsMedian"); median != state.counters.end())
+        state.counters["withinTarget"] = median->second.value < target ? 1 : 0;
+}
+BENCHMARK(turnOverCard)->Arg(1)->Arg(2)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
+
+} // namespace
