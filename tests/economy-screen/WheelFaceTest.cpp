@@ -13,9 +13,11 @@
 #include "platform/fake/FakeRandom.h"
 #include "support/HeldWallet.h"
 #include "support/RegionArea.h"
+#include "support/TestEnvironment.h"
 #include "text/Translations.h"
 #include "text/Words.h"
 
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -327,6 +329,11 @@ TEST(PrizeBurst, AFrameLaidOverThePictureInOnePassIsTheFramePaintedOverIt)
             painter.setOpacity(c.fade);
             const wheeldrawing::Beneath over{beneath, window, QPoint(), repainted};
             wheeldrawing::burst(painter, rect, c.rarity, c.t, colour, gold, accent, seen, parts, &over);
+        }
+        // The legendary flash over its stripes, to look at.
+        if (&c == &cases[0]) {
+            const QString file = QDir(testsupport::TestEnvironment::galleryFolder()).filePath(QStringLiteral("PrizeBurst-over-picture.png"));
+            EXPECT_TRUE(window.save(file));
         }
         const QImage expected = painted.convertToFormat(c.format);
         int wrong = 0;
