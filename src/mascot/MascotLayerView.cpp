@@ -100,13 +100,7 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     const MascotHost::Pace pace = m_host.pace();
-    // At one pixel a point a frame repainted as one rectangle (the card's figure through its act,
-    // the header's strip under a card) is drawn straight onto the window, its walk on this thread
-    // handing nothing to a pool: made in a picture first, it was laid down a second time, and the
-    // picture's copy cost a sixth of the frame.
-    const bool straight = ratio == 1 && !painter.deviceTransform().isScaling() && event->region().rectCount() == 1;
-    if (m_backdrop && !straight
-        && (ratio > 1 || pace == MascotHost::Pace::idle || pace == MascotHost::Pace::display)) {
+    if (m_backdrop && (ratio > 1 || pace == MascotHost::Pace::idle || pace == MascotHost::Pace::display)) {
         // On its opaque ground the part repainted is made in a picture, then laid down as one
         // opaque block (under a card, the header's figure shows a strip of itself, and only the
         // strip is made).
@@ -131,7 +125,8 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
             // down in strips, and only small shapes (the face) are drawn live; a tall shape drawn
             // live is laid down in bands. So the whole frame is made here in one walk of the
             // figure, handing nothing to Qt's pool and nothing to the drawing pool: either would
-            // wake a thread for a frame this one draws in less time.
+            // wake a thread for a frame this one draws in less time. The header's strip under a
+            // card is drawn so too.
             drawFigure(frame, part, liveRows);
         } else if (part.height() * ratio <= fewRows) {
             // A part of a few rows (the header's strip under a card) is drawn here, in bands too
