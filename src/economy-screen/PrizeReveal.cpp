@@ -38,16 +38,9 @@ public:
         : ThemedWidget(services.theme, parent), s(services), m_prize(prize), m_character(std::move(character))
     {
         setFixedSize(92, 92);
-        // What the picture shows follows the wallet, the settings and the theme: any change of them
-        // draws it anew at the next paint.
-        const auto changed = [this] {
-            ++m_changes;
-            update();
-        };
-        connect(&s.inventory, &Inventory::changed, this, changed);
-        connect(&s.inventory, &Inventory::equippedChanged, this, changed);
-        connect(&s.defaults, &platform::Defaults::changed, this, changed);
-        connect(&services.theme, &Theme::changed, this, changed);
+        connect(&s.inventory, &Inventory::changed, this, qOverload<>(&QWidget::update));
+        connect(&s.inventory, &Inventory::equippedChanged, this, qOverload<>(&QWidget::update));
+        connect(&s.defaults, &platform::Defaults::changed, this, qOverload<>(&QWidget::update));
     }
 
 protected:
@@ -57,10 +50,28 @@ protected:
         // burst's frames over it, each of which repaints it: it is drawn once and kept, where drawn
         // live at each of them its tall fills went to Qt's pool.
         const QColor colour = theme().color(rarityColour(m_prize.rarity()));
-        m_kept.paint(*this, {colour.rgba(), m_changes}, [&](QPainter& painter) { paintPicture(painter, colour); });
+        m_kept.paint(*this, drawn(colour), [&](QPainter& painter) { paintPicture(painter, colour); });
     }
 
 private:
+    // What the picture is drawn from: the stored settings change about once a second with the user
+    // at the keys, and the picture is drawn anew only when what it shows has changed.
+    struct Drawn {
+        QRgb colour = 0;
+        MascotCharacter character{};
+        QList<Costume> worn;
+        const Palette* palette = nullptr;
+        Shade shade = Shade::light;
+        bool operator==(const Drawn&) const = default;
+    };
+    Drawn drawn(const QColor& colour) const
+    {
+        Drawn out{colour.rgba(), m_character(), {}, &theme().palette(), theme().shade()};
+        if (prizereveal::look(m_prize).picture == prizereveal::Picture::portrait)
+            out.worn = MascotViewModel::worn(s.inventory);
+        return out;
+    }
+
     void paintPicture(QPainter& painter, const QColor& colour) const
     {
         painter.setRenderHint(QPainter::Antialiasing);
@@ -101,8 +112,7 @@ private:
     const CardServices& s;
     Collectible m_prize;
     std::function<MascotCharacter()> m_character;
-    quint64 m_changes = 0;
-    KeptPicture<std::pair<QRgb, quint64>> m_kept;
+    KeptPicture<Drawn> m_kept;
 };
 
 QLabel* revealLabel(const Theme& theme, const QString& text, const QFont& font, ThemeColor colour, QWidget* parent)

@@ -1544,6 +1544,15 @@ TEST(CardView, TheRevealsPictureIsKeptAndFollowsTheAppearance)
     ASSERT_TRUE(picture);
     for (const qreal ratio : {1.0, 2.0})
         EXPECT_LT(testsupport::waitsToRender(*picture, ratio, QRegion(picture->rect())), 2) << "ratio " << ratio;
+    // With the user at the keys the stored settings change about once a second, the tiredness with
+    // them: what the picture shows stays as it was, and it is not drawn anew.
+    QImage canvas(picture->size(), QImage::Format_ARGB32_Premultiplied);
+    const long before = testsupport::waitsOfThisThread();
+    for (int second = 0; second < 10; ++second) {
+        rig.defaults.set(QStringLiteral("fatigue"), second * 0.01);
+        picture->render(&canvas);
+    }
+    EXPECT_LT(testsupport::waitsOfThisThread() - before, 2);
     const auto shot = [&] {
         QCoreApplication::processEvents();
         return picture->grab().toImage();
