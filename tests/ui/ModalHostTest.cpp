@@ -742,13 +742,15 @@ TEST(ModalHost, TheFocusRingShowsRoundTheCardsControlsAfterTheCardCameUpFromTheK
         ASSERT_TRUE(focus && stage.host->card()->isAncestorOf(focus));
         ASSERT_EQ(ring->target(), focus);
         QCoreApplication::processEvents();
-        // The ring's accent, read from the window as drawn, on the control's left edge 3 px out.
+        // The ring's accent, read from the window as drawn (at its pixels a point), on the control's
+        // left edge 3 points out.
         const QImage shot = stage.window.grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
         const QRect at(focus->mapTo(&stage.window, QPoint()), focus->size());
         const QColor accent = stage.world.theme.color(stage.world.theme.palette().accent);
         int ringed = 0;
         for (int y = at.top() + 4; y < at.bottom() - 4; ++y) {
-            const QColor seen = shot.pixelColor(at.left() - 3, y);
+            const QColor seen = shot.pixelColor((QPointF(at.left() - 3, y) * ratio).toPoint());
             ringed += std::abs(seen.red() - accent.red()) + std::abs(seen.green() - accent.green())
                           + std::abs(seen.blue() - accent.blue()) < 60;
         }
