@@ -13,7 +13,6 @@
 #include "economy-screen/WheelStage.h"
 #include "economy-screen/WheelTurn.h"
 #include "economy-screen/WheelViews.h"
-#include "economy/Inventory.h"
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotView.h"
 #include "platform/Defaults.h"
@@ -24,6 +23,7 @@
 #include "text/Words.h"
 #include "ui/Theme.h"
 
+#include "support/HeldWallet.h"
 #include "support/MascotFakes.h"
 
 #include <QTemporaryDir>
@@ -49,7 +49,8 @@ struct TurningCard {
     Words words;
     platform::fake::FakeClock clock;
     platform::fake::FakeRandom random;
-    Inventory inventory{dir.filePath(QStringLiteral("collection.json")), clock};
+    testsupport::HeldWallet heldWallet{dir.filePath(QStringLiteral("collection.json")), clock};
+    Inventory& inventory = *heldWallet;
     CardServices services{theme, InterfaceText(defaults, translations, words), inventory, defaults, clock, random, {},
                           [](std::chrono::milliseconds, std::function<void()>) {}, {}};
     testsupport::MascotFakes mascot;
