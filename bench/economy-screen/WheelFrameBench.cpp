@@ -262,7 +262,7 @@ struct BurstOverCard {
         card->move(screen->geometry().topLeft() + QPoint(40, 40));
         card->show();
         QCoreApplication::processEvents();
-        const WheelPlay* wheel = card->findChild<WheelPlay*>();
+        const WheelPlay* wheel = card->wheel()->wheel();
         const QPoint centre = wheel->mapTo(card.get(), wheel->turning().boundingRect().center());  // the face's
         burst = new PrizeBurst(column.theme, column.clock, Rarity::legendary, card.get(), &card->changes());
         burst->setGeometry(QRect(centre - QPoint(WheelStage::burstSize.width() / 2, WheelStage::burstSize.height() / 2),
