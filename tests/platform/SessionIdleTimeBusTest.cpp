@@ -56,9 +56,15 @@ std::unique_ptr<SessionIdleTime> busChain()
 std::optional<double> askAndWait(platform::IdleTime& idle)
 {
     idle.secondsSinceInput();
-    EXPECT_TRUE(testsupport::busRoundTrip(asking()));
-    EXPECT_TRUE(testsupport::runQueued());
-    return idle.secondsSinceInput();
+    // The service's reply comes back through the bus's thread and this thread's events: on a busy
+    // machine one round trip can be over before it has arrived, so a few are given.
+    std::optional<double> told;
+    for (int round = 0; round < 20 && !told; ++round) {
+        EXPECT_TRUE(testsupport::busRoundTrip(asking()));
+        EXPECT_TRUE(testsupport::runQueued());
+        told = idle.secondsSinceInput();
+    }
+    return told;
 }
 
 } // namespace
