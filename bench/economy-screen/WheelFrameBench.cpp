@@ -13,10 +13,10 @@
 // busy machine.
 #include "Counts.h"
 #include "FrameMeter.h"
+#include "CardWorld.h"
 #include "OffscreenApp.h"
 
 #include "economy-screen/BurstLight.h"
-#include "economy-screen/CardServices.h"
 #include "economy-screen/PrizeReveal.h"
 #include "economy-screen/VantelScreen.h"
 #include "economy-screen/WheelDrawing.h"
@@ -25,23 +25,14 @@
 #include "economy-screen/WheelViews.h"
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotView.h"
-#include "platform/Defaults.h"
-#include "platform/fake/FakeClock.h"
-#include "platform/fake/FakeColorScheme.h"
-#include "platform/fake/FakeRandom.h"
-#include "support/HeldWallet.h"
-#include "text/Translations.h"
-#include "text/Words.h"
 #include "ui/MotionViews.h"
 #include "ui/Transition.h"
-#include "ui/Theme.h"
 
 #include "support/MascotFakes.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <memory>
@@ -53,23 +44,8 @@ using namespace std::chrono_literals;
 namespace {
 
 // The column's ground and the wheel in it, on the screen of ratio 2, as the card lays them out.
-struct Column {
-    struct Application {
-        Application() { bench::ensureOffscreenWidgets(); }
-    } application;
-    QTemporaryDir dir;
-    platform::Defaults defaults;
-    platform::fake::FakeColorScheme scheme;
-    Theme theme{defaults, scheme};
-    Translations translations{dir.path()};
-    Words words;
-    platform::fake::FakeClock clock;
-    platform::fake::FakeRandom random;
-    testsupport::HeldWallet heldWallet{dir.filePath(QStringLiteral("collection.json")), clock};
-    Inventory& inventory = *heldWallet;
+struct Column : bench::CardWorld {
     WheelStageModel model{{inventory, random, [](std::chrono::milliseconds, std::function<void()>) {}}};
-    CardServices services{theme, InterfaceText(defaults, translations, words), inventory, defaults, clock, random, {},
-                          [](std::chrono::milliseconds, std::function<void()>) {}, {}};
     QWidget ground;
     WheelPlay* wheel = nullptr;
 

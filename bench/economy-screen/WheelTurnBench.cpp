@@ -6,27 +6,18 @@
 // instructions a frame, which hold on a busy machine.
 #include "Counts.h"
 #include "FrameMeter.h"
+#include "CardWorld.h"
 #include "OffscreenApp.h"
 
-#include "economy-screen/CardServices.h"
 #include "economy-screen/VantelScreen.h"
 #include "economy-screen/WheelStage.h"
 #include "economy-screen/WheelTurn.h"
 #include "economy-screen/WheelViews.h"
 #include "mascot/MascotLayerView.h"
 #include "mascot/MascotView.h"
-#include "platform/Defaults.h"
-#include "platform/fake/FakeClock.h"
-#include "platform/fake/FakeColorScheme.h"
-#include "platform/fake/FakeRandom.h"
-#include "text/Translations.h"
-#include "text/Words.h"
-#include "ui/Theme.h"
 
-#include "support/HeldWallet.h"
 #include "support/MascotFakes.h"
 
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -37,22 +28,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // The card on a screen of its ratio, its stage's mascot made as the dashboard makes it.
-struct TurningCard {
-    struct Application {
-        Application() { bench::ensureOffscreenWidgets(); }
-    } application;
-    QTemporaryDir dir;
-    platform::Defaults defaults;
-    platform::fake::FakeColorScheme scheme;
-    Theme theme{defaults, scheme};
-    Translations translations{dir.path()};
-    Words words;
-    platform::fake::FakeClock clock;
-    platform::fake::FakeRandom random;
-    testsupport::HeldWallet heldWallet{dir.filePath(QStringLiteral("collection.json")), clock};
-    Inventory& inventory = *heldWallet;
-    CardServices services{theme, InterfaceText(defaults, translations, words), inventory, defaults, clock, random, {},
-                          [](std::chrono::milliseconds, std::function<void()>) {}, {}};
+struct TurningCard : bench::CardWorld {
     testsupport::MascotFakes mascot;
     std::unique_ptr<VantelScreen> card;
     WheelPlay* wheel = nullptr;
