@@ -974,6 +974,13 @@ QImage onScreen(QWidget& window)
     return copy;
 }
 
+// The colour a window shows at a point of it, read from its whole picture.
+QColor shownAt(QWidget& window, QPoint at)
+{
+    const QImage shown = onScreen(window);
+    return shown.pixelColor(shown.devicePixelRatio() * at);
+}
+
 // A burst on a stage of its own size, come in at once.
 struct LoneBurst {
     QWidget stage;
@@ -1042,10 +1049,7 @@ TEST(CardView, AViewBeneathABurstShowsItsChanges)
     middle->stackUnder(burst);
     lone.stage.show();
     ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle()->isExposed(); }));
-    const auto shown = [&](QPoint at) {
-        const QImage window = onScreen(lone.stage);
-        return window.pixelColor(window.devicePixelRatio() * at);
-    };
+    const auto shown = [&](QPoint at) { return shownAt(lone.stage, at); };
     const QRegion shows = burst::drawn(burst->rarity(), burst->size(), burst->elapsed());
     ASSERT_FALSE(shows.contains(QPoint(20, 20)));
     EXPECT_EQ(shown({20, 20}), QColor(Qt::red));
@@ -1115,10 +1119,7 @@ TEST(CardView, ABurstToldOfTheViewsBeneathKeepsAPictureOfThem)
     lone.stage.show();
     ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle()->isExposed(); }));
     EXPECT_TRUE(burst->testAttribute(Qt::WA_OpaquePaintEvent));
-    const auto shown = [&](QPoint at) {
-        const QImage window = onScreen(lone.stage);
-        return window.pixelColor(window.devicePixelRatio() * at);
-    };
+    const auto shown = [&](QPoint at) { return shownAt(lone.stage, at); };
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown({20, 20}) == QColor(Qt::red); }));
     EXPECT_EQ(shown({780, 120}), QColor(Qt::red));
     // Into the flash's middle (beside a piece of confetti): the burst's frames repaint over the middle
@@ -1179,10 +1180,7 @@ TEST(CardView, AViewHalfUnderAKeptBurstShowsItsUntoldChangeWhole)
     lone.stage.resize(800, 720);
     lone.stage.show();
     ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle()->isExposed(); }));
-    const auto shown = [&](QPoint at) {
-        const QImage window = onScreen(lone.stage);
-        return window.pixelColor(window.devicePixelRatio() * at);
-    };
+    const auto shown = [&](QPoint at) { return shownAt(lone.stage, at); };
     ASSERT_TRUE(testsupport::waitUntil([&] { return shown({770, 120}) == QColor(Qt::red); }));
     edge->colour = Qt::blue;
     edge->update();
@@ -1210,10 +1208,7 @@ TEST(CardView, AViewMadeBeneathAKeptBurstShowsUnderIt)
     lone.stage.setAutoFillBackground(true);
     lone.stage.show();
     ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle()->isExposed(); }));
-    const auto shown = [&](QPoint at) {
-        const QImage window = lone.stage.screen()->grabWindow(lone.stage.winId()).toImage();
-        return window.pixelColor(window.devicePixelRatio() * at);
-    };
+    const auto shown = [&](QPoint at) { return shownAt(lone.stage, at); };
     // Where the burst's light never reaches.
     for (const QPoint at : {QPoint(20, 20), QPoint(120, 20), QPoint(20, 320)})
         ASSERT_FALSE(burst::drawn(Rarity::legendary, burst->size(), burst->elapsed()).contains(at));
