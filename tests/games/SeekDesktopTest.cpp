@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 // Last: the X headers define names that Qt uses.
 #include "support/Xvfb.h"
 #include <X11/Xlib.h>
@@ -29,9 +31,18 @@ QRect rectOf(const QList<QByteArray>& words, qsizetype at)
     return {words[at].toInt(), words[at + 1].toInt(), words[at + 2].toInt(), words[at + 3].toInt()};
 }
 
+// A 1440 × 900 point screen: at 200 % (QT_SCALE_FACTOR=2, which the probe inherits) one of twice
+// the pixels, as a user at 200 % has.
+QString screenSize()
+{
+    const double factor = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
+    const double scale = factor > 0 ? factor : 1;
+    return QStringLiteral("%1x%2").arg(qRound(1440 * scale)).arg(qRound(900 * scale));
+}
+
 class SeekDesktop : public testing::Test {
 protected:
-    SeekDesktop() : server(QStringLiteral("1440x900")) {}
+    SeekDesktop() : server(screenSize()) {}
     void SetUp() override
     {
         VANTEL_REQUIRE(server.isRunning(), "Xvfb could not be started");
@@ -54,6 +65,8 @@ protected:
         probe.emplace(QStringLiteral(SEEK_PROBE), server.display());
         ASSERT_TRUE(probe->running());
         ASSERT_TRUE(waitUntil([&] { return where("home").isValid(); }, 30s)) << "the dashboard did not show";
+        ratio = probe->ask("ratio", "ratio").toDouble();
+        ASSERT_GT(ratio, 0);
     }
 
     // A frame's part in sight on the screen, its whole size, and how far below its own top the
@@ -83,11 +96,14 @@ protected:
     QList<QByteArray> state() { return probe->ask("state", "state").split(' '); }
     void advance(int ms) { probe->ask("advance " + QByteArray::number(ms), "at"); }
 
-    // Clicks at a point of the screen; the widget that took it, as the probe names it.
+    // Clicks at a point of the screen, given in the program's points as the probe answers them: at
+    // 200 % the pointer goes to the middle of the point's X pixels. The widget that took it, as the
+    // probe names it.
     QByteArray click(QPoint at, unsigned button = 1)
     {
         const qsizetype from = probe->lines();
-        XTestFakeMotionEvent(dpy, -1, at.x(), at.y(), CurrentTime);
+        const auto pixel = [&](int point) { return int(std::floor((point + 0.5) * ratio)); };
+        XTestFakeMotionEvent(dpy, -1, pixel(at.x()), pixel(at.y()), CurrentTime);
         XTestFakeButtonEvent(dpy, button, True, CurrentTime);
         XTestFakeButtonEvent(dpy, button, False, CurrentTime);
         XSync(dpy, False);
@@ -123,6 +139,7 @@ protected:
     testsupport::Xvfb server;
     Display* dpy = nullptr;
     std::optional<testsupport::ProbeProcess> probe;
+    double ratio = 1;
 };
 
 // The spots as a round without friends lists them: four tabs, a card, then the nooks.

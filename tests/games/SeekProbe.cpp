@@ -13,6 +13,8 @@
 //   state                 the round and the window -> "state <phase> <tab> <revealing nook or -> <card title or ->"
 //   seeks                 the finds the server was told of -> "seeks <count> <last body>"
 //   shot <file>           what the X server shows of the window, as PNG     -> "shot <w> <h>"
+//   ratio                 the X server's pixels a point of the window      -> "ratio <r>"
+// Places and sizes are in points, as the program lays itself out.
 // A frame is also "tab:<raw tab name>", the tab bar's button of that tab.
 // Unasked it prints "pressed <name> <frame>" for every mouse button released in the program: the
 // widget that took it first (its object name, else its class), and the hiding place or nook it
@@ -307,6 +309,8 @@ int main(int argc, char** argv)
             const QPixmap shot = window.screen()->grabWindow(window.winId());
             shot.save(QString::fromUtf8(words.value(1)));
             ProbeInput::answer("shot " + QByteArray::number(shot.width()) + ' ' + QByteArray::number(shot.height()));
+        } else if (command == "ratio") {
+            ProbeInput::answer("ratio " + QByteArray::number(window.devicePixelRatio()));
         } else {
             ProbeInput::answer("unknown " + command);
         }
