@@ -31,6 +31,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -516,6 +517,10 @@ TEST(MascotView, OnItsGroundAFrameRepaintsTheFigureAloneUnderAnUnlitOrASettledLa
 
 TEST(MascotView, AtOnePixelAPointNoFrameGoesToAPoolNotEvenOneWithATallShapeDrawnLive)
 {
+    // The widget's pixels are the screen's: on one at 200 % the frames are four times the pixels,
+    // and those of a figure acting are meant to go to the pool.
+    if (QGuiApplication::primaryScreen() && QGuiApplication::primaryScreen()->devicePixelRatio() != 1)
+        GTEST_SKIP() << "the screen is not at one pixel a point";
     ViewBench bench;
     motion::DrawingPool& pool = bench.pool;
     const std::chrono::milliseconds expiry = pool.expiry();
