@@ -115,6 +115,8 @@ HeaderView::HeaderView(const DashboardServices& services, ModalPresenter* modals
     m_heading->setFont(Fonts::ui(26, QFont::DemiBold));
     first->addWidget(m_heading, 0, Qt::AlignVCenter);
     m_meter = new TirednessMeter(s.theme, s.tiredness, s.defaults.get(platform::keys::breakMinutes), m_texts, this);
+    // On the dashboard's own colour too: its moves repaint the meter alone, under a card as well.
+    m_meter->setGround([&theme = s.theme] { return theme.color(theme.palette().background); });
     first->addWidget(m_meter, 0, Qt::AlignVCenter);
     first->addStretch(1);
     column->addLayout(first);

@@ -12,6 +12,7 @@
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -69,6 +70,19 @@ void TirednessMeter::setAnimated(bool animated)
     m_animated = animated;
     if (!animated)
         settle();
+}
+
+void TirednessMeter::setGround(std::function<QColor()> colour)
+{
+    const bool had = bool(m_ground);
+    m_ground = std::move(colour);
+    setAttribute(Qt::WA_OpaquePaintEvent, bool(m_ground));
+    if (had != bool(m_ground)) {
+        if (!m_ground)
+            setCover({});
+        CoveredView::changed();
+    }
+    update();
 }
 
 void TirednessMeter::settle()
@@ -147,9 +161,11 @@ QSize TirednessMeter::sizeHint() const
     return QSizeF(parts.width, parts.percent.bottom() + meterPadY).toSize();
 }
 
-void TirednessMeter::paintEvent(QPaintEvent*)
+void TirednessMeter::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    if (m_ground)
+        painter.fillRect(event->rect(), m_ground());
     painter.setRenderHint(QPainter::Antialiasing);
     const Palette& palette = theme().palette();
     const QColor calm = theme().color(MeterLook::calmTint(palette));
@@ -218,6 +234,8 @@ void TirednessMeter::paintEvent(QPaintEvent*)
     }
     painter.drawText(parts.percent.translated(0, rise * (1 - moved)), Qt::AlignVCenter | Qt::AlignLeft, m_percent);
     painter.setOpacity(1);
+    if (cover().paint)
+        cover().paint(painter, event->rect());
 }
 
 bool TirednessMeter::event(QEvent* event)

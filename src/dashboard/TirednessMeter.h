@@ -1,5 +1,6 @@
 #pragma once
 #include "dashboard/MeterLook.h"
+#include "ui/CoveredView.h"
 #include "ui/ThemedWidget.h"
 
 #include <QVariantAnimation>
@@ -11,7 +12,7 @@ class InterfaceText;
 // The tiredness capsule of the mascot header: rising or resting, a short bar, the rested-start
 // leaf and the level in percent. It reads the work session and redraws on its changes; it never
 // writes.
-class TirednessMeter final : public ThemedWidget {
+class TirednessMeter final : public ThemedWidget, public CoveredView {
 public:
     // What the meter reads of the user at the keys. `onChange` connects `changed`, for the
     // receiver's life, to the session's changes.
@@ -32,6 +33,14 @@ public:
     // Changes move only while the window can be seen: the level eases out over 0.3 s (the bar
     // grows, the digits roll), resting and working swap their tint and arrow over 0.25 s.
     void setAnimated(bool animated);
+    // The colour of the ground it sits on. With one the meter is opaque: a frame of its moves
+    // repaints nothing beneath it, and beneath a standing card it lays the card's dimming over
+    // itself rather than being drawn from the window down through the card's layer.
+    void setGround(std::function<QColor()> colour);
+
+    QWidget& coveredWidget() override { return *this; }
+    bool drawsWhole() const override { return bool(m_ground); }
+    void setCover(Cover cover) override { keepCover(std::move(cover)); }
 
     // The parts' places, for drawing and for the help texts.
     struct Layout {
@@ -55,6 +64,7 @@ private:
     };
 
     Session m_session;
+    std::function<QColor()> m_ground;
     int m_breakMinutes;
     const InterfaceText& m_texts;
     MeterLook m_look;

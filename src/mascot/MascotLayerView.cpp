@@ -83,15 +83,7 @@ void MascotLayerView::setOverlay(Backdrop overlay)
 
 void MascotLayerView::setCover(Cover cover)
 {
-    const bool had = bool(m_cover.paint);
-    m_cover = std::move(cover);
-    if (m_cover.paint) {
-        if (mask() != m_cover.drawn)
-            setMask(m_cover.drawn);
-    } else if (had) {
-        clearMask();
-    }
-    update();
+    keepCover(std::move(cover));
 }
 
 void MascotLayerView::paintEvent(QPaintEvent* event)
@@ -148,8 +140,8 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
         }
         if (m_overlay)
             m_overlay(frame, part);
-        if (m_cover.paint)
-            m_cover.paint(frame, part);
+        if (cover().paint)
+            cover().paint(frame, part);
         frame.end();
         bands::drawImage(painter, part, QPointF(0, 0), m_frame);
     } else {
@@ -161,8 +153,8 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
         motion::paint(painter, m_host.scene(), t, m_pool, ratio == 1 ? liveRows : 0);
         if (m_overlay)
             m_overlay(painter, event->rect());
-        if (m_cover.paint)
-            m_cover.paint(painter, event->rect());
+        if (cover().paint)
+            cover().paint(painter, event->rect());
     }
     ++m_frames;
     m_lastFrame = t;

@@ -82,7 +82,7 @@ protected:
 private:
     static bool onTicks(MascotHost::Pace pace);
     // The wait between its frames at a pace, as it lies now.
-    int waitAt(MascotHost::Pace pace) const { return every(pace, m_host.interval(), bool(m_cover.paint)); }
+    int waitAt(MascotHost::Pace pace) const { return every(pace, m_host.interval(), bool(cover().paint)); }
     void pump();
     void frameNeeded();
     // Its frame is due: drawn now, with its host's tick if one is due within a third of the wait
@@ -99,7 +99,6 @@ private:
     PointerGlance m_pointer;
     Backdrop m_backdrop;
     Backdrop m_overlay;
-    Cover m_cover;
     QImage m_frame;  // on a backdrop: the frame's repainted part, made before it is shown
     QTimer m_idle;
     // Once a refresh of the screen: a plain timer and update(); QWindow::requestUpdate on xcb adds a

@@ -14,6 +14,20 @@ void CoveredView::changed()
         emit views->changed();
 }
 
+void CoveredView::keepCover(Cover cover)
+{
+    QWidget& widget = coveredWidget();
+    const bool had = bool(m_cover.paint);
+    m_cover = std::move(cover);
+    if (m_cover.paint) {
+        if (widget.mask() != m_cover.drawn)
+            widget.setMask(m_cover.drawn);
+    } else if (had) {
+        widget.clearMask();
+    }
+    widget.update();
+}
+
 CoveredViews& CoveredViews::of(QWidget* window)
 {
     if (auto* views = window->findChild<CoveredViews*>(QString(), Qt::FindDirectChildrenOnly))

@@ -38,6 +38,13 @@ protected:
     // Something of the view or over it changed in a way the layer cannot see (whether it draws its
     // whole square, a sibling's mask): the layer over its window looks again.
     void changed();
+    // Keeps a cover handed by the layer (for setCover) and masks the view to what it still draws,
+    // or lifts the mask once nothing lies over it any more; the view then repaints.
+    void keepCover(Cover cover);
+    const Cover& cover() const { return m_cover; }
+
+private:
+    Cover m_cover;
 };
 
 // Tells the layer over one window when a view on it changes in a way the layer cannot see. Kept by

@@ -3,6 +3,7 @@
 #include "ViewsRig.h"
 #include "friends/FriendsSamples.h"
 
+#include "dashboard/DashboardView.h"
 #include "dashboard/HeaderView.h"
 #include "dashboard/HintBubble.h"
 #include "dashboard/SpeechBubble.h"
@@ -11,15 +12,20 @@
 #include "friends/FriendsClients.h"
 #include "platform/DefaultsKey.h"
 #include "platform/fake/FakeKeychain.h"
+#include "support/ImageDifference.h"
 #include "support/RenderWaits.h"
 #include "ui/Buttons.h"
 #include "ui/KitStyle.h"
+#include "ui/ModalHost.h"
+#include "ui/ModalPresenter.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 
 using namespace viewstest;
 
@@ -108,6 +114,93 @@ TEST_F(ViewsTest, TheMeterPaintsWithNoHandOff)
     // Repainted through a region in pieces, as under the header's other repaints.
     for (const qreal ratio : {1.0, 2.0})
         EXPECT_LT(testsupport::waitsToRender(meter, ratio, testsupport::inTwoPieces(meter)), 3) << "ratio " << ratio;
+}
+
+// Counts the paint events of the widgets it watches.
+class Paints final : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The meter moves for a few tenths of a second at every change of the level or of a rest: on the
+// dashboard's colour it draws its own ground, so its frames repaint the meter alone rather than the
+// window's widgets from the window down. Beneath a standing card, dimmed by the card's layer, it lays
+// the dimming over itself and looks as with the layer drawn over it, the strip of it the card leaves
+// showing as much as the whole meter.
+TEST_F(ViewsTest, TheMetersFramesRepaintTheMeterAloneAndBeneathACardItDimsItself)
+{
+    DashboardView view(services(), DashboardTab::activity);
+    view.resize(DashboardView::contentSize);
+    view.show();
+    QCoreApplication::processEvents();
+    auto* header = view.findChild<HeaderView*>();
+    ASSERT_TRUE(header);
+    TirednessMeter& meter = *header->meter();
+    ModalHost* host = view.findChild<ModalHost*>();
+    ASSERT_TRUE(host);
+    Paints meterPaints, others;
+    meter.installEventFilter(&meterPaints);
+    for (QWidget* widget : {static_cast<QWidget*>(&view), static_cast<QWidget*>(header), static_cast<QWidget*>(host)})
+        widget->installEventFilter(&others);
+    const auto frames = [&](const char* where) {
+        QTest::qWait(300);  // the window's first paints, the card's coming
+        meterPaints.count = others.count = 0;
+        for (int frame = 0; frame < 3; ++frame) {
+            meter.update();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(meterPaints.count, 3) << where;
+        EXPECT_EQ(others.count, 0) << where;
+    };
+    frames("on the dashboard");
+
+    // A card whose top edge crosses the meter: the part of it above the card shows, dimmed.
+    const QRect place(host->mapFrom(&view, meter.mapTo(&view, QPoint())), meter.size());
+    const auto open = [&](int content) {
+        view.modals().setModal(ModalPresenter::Modal{QStringLiteral("a card"), 560,
+                                                     [content] {
+                                                         auto* body = new QWidget;
+                                                         body->setMinimumHeight(content);
+                                                         return body;
+                                                     },
+                                                     false, {}});
+        for (int i = 0; i < 100 && !host->isSettled(); ++i)
+            QTest::qWait(20);
+        QCoreApplication::processEvents();
+        return host->cardFrame().toRect();
+    };
+    const QRect first = open(300);
+    view.modals().setModal(std::nullopt);
+    QTest::qWait(400);
+    const int wantedTop = place.center().y();
+    const QRect card = open(300 + 2 * (first.top() - wantedTop));
+    ASSERT_GT(card.top(), place.top());
+    ASSERT_LT(card.top(), place.bottom());
+    ASSERT_TRUE(card.intersects(place));
+    EXPECT_FALSE(host->mask().contains(place.topLeft() + QPoint(10, 2)));
+    EXPECT_FALSE(meter.mask().isEmpty());
+    frames("beneath the card");
+
+    const auto shot = [&] {
+        QCoreApplication::processEvents();
+        return view.screen()->grabWindow(view.winId()).toImage().copy(place.adjusted(-4, -4, 4, 4));
+    };
+    const QImage dimmed = shot();
+    meter.setGround({});
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(meter.mask().isEmpty());
+    EXPECT_TRUE(host->mask().isEmpty() || host->mask().contains(place.topLeft() + QPoint(10, 2)));
+    view.repaint();
+    const QImage underTheLayer = shot();
+    EXPECT_LE(testsupport::largestChannelDifference(dimmed, underTheLayer), 1);
+    save(dimmed, QStringLiteral("dashboard-meter-beneath-a-card"));
 }
 
 // A bubble repaints with every frame of the mascot beneath it, and through every frame of its own
