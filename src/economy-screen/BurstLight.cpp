@@ -315,12 +315,24 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
     if (work.cover.size() < size_t(width))
         work.cover.resize(size_t(width));
 
+    // Where only the parts are read, the pixels of them outside [from, to) are cleared, no others.
+    const bool clearsRest = rows.whole() || rows.clearsRest;
+    const auto clearParts = [&](QRgb* row, std::span<const RowPart> parts, int from, int to) {
+        for (const RowPart& part : parts) {
+            const int first = std::clamp(part.first, 0, width), last = std::clamp(part.last, first, width);
+            std::fill(row + first, row + std::clamp(from, first, last), QRgb(0));
+            std::fill(row + std::clamp(to, first, last), row + last, QRgb(0));
+        }
+    };
     for (int y = 0; y < height; ++y) {
         QRgb* row = reinterpret_cast<QRgb*>(image.scanLine(y));
         const double dy = y + 0.5 - cy;
         const double dy2 = dy * dy;
         if (dy2 >= reach2) {
-            std::fill(row, row + width, QRgb(0));
+            if (clearsRest)
+                std::fill(row, row + width, QRgb(0));
+            else
+                clearParts(row, rows.of(y), width, width);
             continue;
         }
         // Only the run of the row within the reach is worked out, and of that only the parts wanted.
@@ -333,7 +345,10 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
         for (const RowPart& part : parts)
             any = any || std::min(part.last, last) > std::max(part.first, first);
         if (!any && !rows.whole()) {
-            std::fill(row, row + width, QRgb(0));
+            if (clearsRest)
+                std::fill(row, row + width, QRgb(0));
+            else
+                clearParts(row, parts, width, width);
             continue;  // nothing of the row wanted within the reach
         }
         // Cleared around what is wanted: first for the whole row, else once written, for the rays'
@@ -380,8 +395,10 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
                 const int from = std::clamp(part.first, first, last), to = std::clamp(part.last, from, last);
                 centreRow(row, from, to, cx, dy, fan, perStepf, work);
             }
-        if (!rows.whole())
+        if (clearsRest && !rows.whole())
             clearAround();
+        else if (!clearsRest)
+            clearParts(row, parts, first, last);
     }
 }
 
@@ -528,9 +545,15 @@ void blendRow(QRgb* out, const QRgb* beneath, const QRgb* light, int count)
     int x = 0;
 #if defined(__SSE2__)
     const __m128i mask = _mm_set1_epi32(0x00ff00ff), half = _mm_set1_epi16(0x80), full = _mm_set1_epi16(0xff);
+    const __m128i clear = _mm_setzero_si128();
     for (; x + 4 <= count; x += 4) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(light + x));
         const __m128i under = _mm_loadu_si128(reinterpret_cast<const __m128i*>(beneath + x));
+        // Between the rays the light is clear, and leaves what is beneath as it is.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, clear)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), under);
+            continue;
+        }
         // Each channel beneath times what the light leaves of it, out of 255, rounded.
         __m128i rest = _mm_srli_epi32(s, 24);
         rest = _mm_sub_epi16(full, _mm_or_si128(rest, _mm_slli_epi32(rest, 16)));
@@ -553,6 +576,10 @@ __attribute__((target("avx2"))) void blendRowWide(QRgb* out, const QRgb* beneath
     for (; x + 8 <= count; x += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(light + x));
         const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(beneath + x));
+        if (_mm256_testz_si256(s, s)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), under);
+            continue;
+        }
         __m256i rest = _mm256_srli_epi32(s, 24);
         rest = _mm256_sub_epi16(full, _mm256_or_si256(rest, _mm256_slli_epi32(rest, 16)));
         __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(under, 8), rest);

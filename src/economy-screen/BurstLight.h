@@ -18,8 +18,9 @@ namespace burst {
 // distance from them, instead of a fill of each layer. `centre` is the burst's centre in the
 // image's pixels and `scale` its pixels per point; the light is `colour` at the opacity it has
 // there. Pixels with no light become transparent. With `rows`, only the parts of each row it holds
-// are worked out, as they would be with the whole picture, and the rest of the row is cleared: a
-// frame that repaints a few scattered places of the burst writes no more than those.
+// are worked out, as they would be with the whole picture, and the rest of the row is cleared, or
+// left as it was for a caller that reads no more than the parts: a frame that repaints a few
+// scattered places of the burst writes no more than those.
 struct RowPart {
     int first = 0, last = 0;  // the pixels from `first` to before `last`
 };
@@ -27,6 +28,7 @@ struct Rows {
     // Row y's parts, in order and apart, are parts[starts[y]] to before parts[starts[y + 1]].
     std::span<const RowPart> parts;
     std::span<const int> starts;
+    bool clearsRest = true;
     bool whole() const { return starts.empty(); }
     std::span<const RowPart> of(int y) const
     {

@@ -236,14 +236,18 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
         }
         const QImage& picture = kept;
         const QPointF origin = QPointF(pixels.topLeft()) / ratio;
-        if (!pixels.isEmpty())
-            burst::writeLight(kept, pixels.size(), (c - origin) * ratio, ratio, rarity, t, colour.rgb(),
-                              rowParts(parts, pixels, ratio));
         const QRectF area(origin, QSizeF(pixels.size()) / ratio);
         // At full opacity, as a painter's blend counts it, the light goes over the picture of what
         // lies beneath as that is laid down, made at half the pixels and doubled only where the frame
         // repaints; faded, the picture is laid down first and the light painted over it.
         const bool over = beneath && qRound(painter.opacity() * 256) >= 256;
+        if (!pixels.isEmpty()) {
+            // Laid over the picture, the light is read only where the frame repaints: the rest of
+            // it is not cleared.
+            burst::Rows rows = rowParts(parts, pixels, ratio);
+            rows.clearsRest = !over;
+            burst::writeLight(kept, pixels.size(), (c - origin) * ratio, ratio, rarity, t, colour.rgb(), rows);
+        }
         if (beneath) {
             const bool twice = ratio != device;
             burst::lightOver(beneath->to, beneath->at, beneath->picture, beneath->pixels, picture,

@@ -149,7 +149,9 @@ TEST(BurstLight, OnlyTheGivenPartIsWrittenAndBadInputQuietly)
 }
 
 // Asked for some parts of some rows, the light is written there as it is in the whole picture,
-// pixel for pixel, through the flash, the rays near and far from the centre, and the rest cleared.
+// pixel for pixel, through the flash, the rays near and far from the centre, and the rest cleared,
+// or, for a caller that reads only the parts, left as it was, whatever it held: parts beyond the
+// light's reach or in rows it does not reach are cleared all the same.
 TEST(BurstLight, PartsOfRowsAreWrittenAsInTheWholeLight)
 {
     const QSize size(300, 260);
@@ -168,23 +170,42 @@ TEST(BurstLight, PartsOfRowsAreWrittenAsInTheWholeLight)
         }
         starts.push_back(int(parts.size()));
     }
-    const burst::Rows rows{parts, starts};
-    for (const double t : {0.2, 1.3}) {
-        SCOPED_TRACE(testing::Message() << "t " << t);
+    // Far from the centre too, where rows and parts lie beyond the light's reach.
+    const QPointF far(141.4, -150.5);
+    const QRgb held = qRgba(1, 2, 3, 4);
+    struct Case {
+        double t;
+        QPointF centre;
+        bool clearsRest;
+    } cases[] = {{0.2, centre, true}, {1.3, centre, true}, {0.2, centre, false}, {1.3, centre, false},
+                 {0.4, far, false},   {2.9, far, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "t " << c.t << ", centre " << c.centre.y() << ", clears " << c.clearsRest);
+        burst::Rows rows{parts, starts};
+        rows.clearsRest = c.clearsRest;
         QImage whole(size, QImage::Format_ARGB32_Premultiplied), some(size, QImage::Format_ARGB32_Premultiplied);
-        some.fill(qRgba(1, 2, 3, 4));
-        burst::writeLight(whole, size, centre, 1, Rarity::legendary, t, qRgb(0xC9, 0x8F, 0x00));
-        burst::writeLight(some, size, centre, 1, Rarity::legendary, t, qRgb(0xC9, 0x8F, 0x00), rows);
-        int lit = 0;
+        some.fill(held);
+        burst::writeLight(whole, size, c.centre, 1, Rarity::legendary, c.t, qRgb(0xC9, 0x8F, 0x00));
+        burst::writeLight(some, size, c.centre, 1, Rarity::legendary, c.t, qRgb(0xC9, 0x8F, 0x00), rows);
+        int lit = 0, wantedClear = 0;
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x) {
                 const bool wanted = std::ranges::any_of(rows.of(y), [x](const burst::RowPart& part) {
                     return x >= part.first && x < part.last;
                 });
-                ASSERT_EQ(some.pixel(x, y), wanted ? whole.pixel(x, y) : 0u) << x << "," << y;
+                const QRgb rest = c.clearsRest ? 0u : held;
+                ASSERT_EQ(some.pixel(x, y), wanted ? whole.pixel(x, y) : rest) << x << "," << y;
                 lit += wanted && qAlpha(whole.pixel(x, y)) > 0;
+                wantedClear += wanted && whole.pixel(x, y) == 0;
             }
-        EXPECT_GT(lit, 5000);
+        if (c.centre == centre) {
+            EXPECT_GT(lit, 5000);
+        }
+        // Parts between the rays or beyond the light's reach, cleared all the same (early on the
+        // flash lights every part).
+        if (c.t > 0.3) {
+            EXPECT_GT(wantedClear, 1000);
+        }
     }
 }
 
