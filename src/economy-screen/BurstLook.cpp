@@ -74,7 +74,7 @@ public:
     static constexpr qsizetype most = 3;
     explicit Cells(QSize size)
         : m_columns((size.width() + side - 1) / side), m_rows((size.height() + side - 1) / side),
-          m_size(size), m_marks(std::size_t(std::max(0, m_columns * m_rows)), false)
+          m_size(size), m_marks(std::size_t(std::max(0, m_columns * m_rows)), 0)
     {
     }
     // Marks every cell `area` touches, grown by two pixels for the smoothing of edges.
@@ -85,9 +85,8 @@ public:
         const int top = std::max(0, int(std::floor(area.top() / side)));
         const int right = std::min(m_columns - 1, int(std::floor(area.right() / side)));
         const int bottom = std::min(m_rows - 1, int(std::floor(area.bottom() / side)));
-        for (int row = top; row <= bottom; ++row)
-            for (int column = left; column <= right; ++column)
-                m_marks[std::size_t(row * m_columns + column)] = true;
+        for (int row = top; row <= bottom && left <= right; ++row)
+            std::fill_n(m_marks.begin() + row * m_columns + left, right - left + 1, 1);
     }
     // Marks every cell a disc touches, row by row: each row's band is given two pixels inside its
     // top and bottom, which mark's growth brings back to that row alone.
@@ -103,10 +102,15 @@ public:
     }
     void markPoints(std::initializer_list<QPointF> points)
     {
-        QRectF box(*points.begin(), QSizeF());
-        for (const QPointF& point : points)
-            box |= QRectF(point, QSizeF());
-        mark(box);
+        // Their box by hand: a union of empty rectangles leaves out the points they stand on.
+        double left = points.begin()->x(), right = left, top = points.begin()->y(), bottom = top;
+        for (const QPointF& point : points) {
+            left = std::min(left, point.x());
+            right = std::max(right, point.x());
+            top = std::min(top, point.y());
+            bottom = std::max(bottom, point.y());
+        }
+        mark(QRectF(QPointF(left, top), QPointF(right, bottom)));
     }
     // Each row's runs of marked cells as rectangles, rows alike joined into one band.
     QRegion region() const
@@ -160,7 +164,7 @@ public:
 private:
     int m_columns, m_rows;
     QSize m_size;
-    std::vector<bool> m_marks;
+    std::vector<unsigned char> m_marks;  // bytes, not bits: a frame marks thousands of cells
 };
 
 // How far out the light reaches at `t`: the flash's disc while it shines, the rays' as they grow.

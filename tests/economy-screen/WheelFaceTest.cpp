@@ -124,7 +124,8 @@ TEST(PrizeBurst, AFrameChangesOnlyWhereTheBurstSaysItDoes)
                  {Rarity::legendary, 0.6, 0.616}, {Rarity::legendary, 0.69, 0.706}, {Rarity::rare, 0.49, 0.51},
                  {Rarity::legendary, 0.9, 0.917}, {Rarity::legendary, 1.5, 1.55},
                  {Rarity::epic, 2.2, 2.216},      {Rarity::rare, 2.79, 2.81},      {Rarity::legendary, 2.95, 3.0},
-                 {Rarity::common, 1.0, 1.1}};
+                 {Rarity::common, 1.0, 1.1},      {Rarity::legendary, 1.0, 1.2},   {Rarity::epic, 2.0, 2.25},
+                 {Rarity::rare, 1.3, 1.55},       {Rarity::legendary, 2.5, 2.6}};
     for (const qreal ratio : {1.0, 2.0}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", rarity " << int(c.rarity) << ", " << c.from << " to " << c.to);
@@ -268,8 +269,9 @@ QImage beneathOf(QSize pixels, qreal ratio, bool alpha)
 // A frame of the burst laid down with the kept picture beneath it in one pass is, pixel for pixel,
 // the picture copied and the frame painted over it, through the flash with its confetti and after
 // it, over the whole burst or in places (cut at odd pixels too, where a doubled light's half pixel
-// is shared), at either ratio, onto a window's pixels with or without alpha, and faded as it fades
-// in and out; what it does not repaint is left as it was.
+// is shared), at either ratio, onto a window's pixels with or without alpha (between the rays,
+// where the light is clear, over clear and translucent pixels too), and faded as it fades in and
+// out; what it does not repaint is left as it was.
 TEST(PrizeBurst, AFrameLaidOverThePictureInOnePassIsTheFramePaintedOverIt)
 {
     const QSize points(700, 640);
@@ -292,7 +294,8 @@ TEST(PrizeBurst, AFrameLaidOverThePictureInOnePassIsTheFramePaintedOverIt)
         {Rarity::legendary, 1.7, 2, 1, rgb, places},     {Rarity::epic, 2.4, 2, 0.35, rgb, {}},
         {Rarity::legendary, 0.05, 2, 1, argb, {}},       {Rarity::legendary, 2.9, 2, 1, rgb, odd},
         {Rarity::rare, 2.95, 2, 1, argb, odd},           {Rarity::legendary, 2.9, 1, 1, rgb, odd},
-        {Rarity::legendary, 0.5, 2, 0.5, argb, places},
+        {Rarity::legendary, 0.5, 2, 0.5, argb, places},  {Rarity::epic, 1.2, 1, 1, argb, {}},
+        {Rarity::rare, 2.2, 2, 1, argb, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "rarity " << int(c.rarity) << ", t " << c.t << ", ratio " << c.ratio
