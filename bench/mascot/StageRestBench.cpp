@@ -40,10 +40,15 @@
 // to the share of a core the screen's drawing may take with the user present (targetMsPerSecond:
 // the card's figure 10 ms, the header's strip under the card 5 ms, together 1.5 % of a core);
 // framesPerSecond counts the frames drawn and poolWaitsPerSecond what was handed to a pool.
+// meterUnderCard is the header's tiredness meter under the card, its top rows above the card's edge,
+// through the frames of its moves: on its ground, dimmed by itself, a frame repaints the meter
+// alone (widgetPaintsPerFrame 1), where see-through each was drawn from the window down through the
+// card's layer; its frames are held to the same third of a millisecond.
 #include "Counts.h"
 #include "FrameMeter.h"
 #include "OffscreenApp.h"
 
+#include "dashboard/TirednessMeter.h"
 #include "economy-screen/CardServices.h"
 #include "economy-screen/MascotStage.h"
 #include "friends-screen/FriendsScreenStage.h"
@@ -52,6 +57,7 @@
 #include "mascot/MascotOnStage.h"
 #include "mascot/MascotView.h"
 #include "motion/Layer.h"
+#include "text/InterfaceText.h"
 #include "text/Translations.h"
 #include "text/Words.h"
 #include "ui/ContinuousCorners.h"
@@ -314,6 +320,7 @@ struct HeaderUnderCard : testsupport::MascotFakes {
     ModalPresenter presenter{clock};
     QWidget top;
     MascotView* view = nullptr;
+    QRect card;  // the card's frame, in the window
 
     HeaderUnderCard(qreal ratio, bool laidOver)
     {
@@ -352,7 +359,7 @@ struct HeaderUnderCard : testsupport::MascotFakes {
         }
         QCoreApplication::processEvents();
         // The figure's square 31 points above the card's top edge, as the header's stands.
-        const QRect card = host->cardFrame().toRect();
+        card = host->cardFrame().toRect();
         view->move(card.left() + 40, card.top() - 31 - (view->height() - 88));
         if (laidOver) {
             auto* over = new QWidget(inside);
@@ -392,6 +399,44 @@ void headerUnderCardPresent(benchmark::State& state)
 }
 
 BENCHMARK(headerUnderCardPresent)->Iterations(300)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The header's tiredness meter under the card, its top rows showing above the card's edge, through
+// the frames of a move of its level and its dress (a rest beginning or ending, every few seconds with
+// the user present). On the dashboard's colour it draws its own ground and lays the card's dimming
+// over itself, and a frame repaints the meter alone (widgetPaintsPerFrame 1); seeThrough is the meter
+// without a ground, as it stood before, each frame drawn from the window down through the layer.
+void meterUnderCard(benchmark::State& state, bool ground)
+{
+    bench::ensureOffscreenWidgets();
+    HeaderUnderCard header(qreal(state.range(0)), false);
+    InterfaceText texts(header.defaults, header.translations, header.words);
+    auto* meter = new TirednessMeter(header.theme, {[] { return 0.4; }, [] { return false; }, [] { return 0.0; }}, 50,
+                                     texts, header.view->parentWidget());
+    if (ground)
+        meter->setGround([&theme = header.theme] { return theme.color(theme.palette().background); });
+    meter->resize(meter->sizeHint());
+    meter->move(header.view->geometry().right() + 60, header.card.top() - meter->height() / 2);
+    meter->setVisible(true);
+    QCoreApplication::processEvents();
+    PaintCount count(header.top);
+    watchAll(header.top, count);
+    bench::FrameMeter frames;
+    for (auto _ : state) {
+        frames.start();
+        meter->repaint();
+        frames.stop();
+        count.frameDone();
+    }
+    frames.report(state);
+    state.counters["ratio"] = header.top.devicePixelRatioF();
+    state.counters["widgetPaintsPerFrame"] = double(count.paints) / double(state.iterations());
+    state.counters["targetMs"] = presentTargetMs;
+    if (const auto median = state.counters.find("threadMsMedian"); median != state.counters.end())
+        state.counters["withinTarget"] = median->second.value < presentTargetMs ? 1 : 0;
+}
+
+BENCHMARK_CAPTURE(meterUnderCard, covered, true)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(meterUnderCard, seeThrough, false)->Apply(bench::countable)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The friend panel's stage: its colour in a rounded clip and the floor under the figure, a
 // friend's mascot under the lamp over them, placed as the panel places it.
