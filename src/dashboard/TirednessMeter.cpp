@@ -74,15 +74,9 @@ void TirednessMeter::setAnimated(bool animated)
 
 void TirednessMeter::setGround(std::function<QColor()> colour)
 {
-    const bool had = bool(m_ground);
+    const bool had = drawsWhole();
     m_ground = std::move(colour);
-    setAttribute(Qt::WA_OpaquePaintEvent, bool(m_ground));
-    if (had != bool(m_ground)) {
-        if (!m_ground)
-            setCover({});
-        CoveredView::changed();
-    }
-    update();
+    groundSet(had);
 }
 
 void TirednessMeter::settle()

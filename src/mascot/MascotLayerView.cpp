@@ -64,15 +64,9 @@ MascotLayerView::~MascotLayerView()
 
 void MascotLayerView::setBackdrop(Backdrop backdrop)
 {
-    const bool had = bool(m_backdrop);
+    const bool had = drawsWhole();
     m_backdrop = std::move(backdrop);
-    setAttribute(Qt::WA_OpaquePaintEvent, bool(m_backdrop));
-    if (had != bool(m_backdrop)) {
-        if (!m_backdrop)
-            setCover({});
-        CoveredView::changed();
-    }
-    update();
+    groundSet(had);
 }
 
 void MascotLayerView::setOverlay(Backdrop overlay)

@@ -28,6 +28,19 @@ void CoveredView::keepCover(Cover cover)
     widget.update();
 }
 
+void CoveredView::groundSet(bool had)
+{
+    QWidget& widget = coveredWidget();
+    const bool has = drawsWhole();
+    widget.setAttribute(Qt::WA_OpaquePaintEvent, has);
+    if (had != has) {
+        if (!has)
+            setCover({});
+        changed();
+    }
+    widget.update();
+}
+
 CoveredViews& CoveredViews::of(QWidget* window)
 {
     if (auto* views = window->findChild<CoveredViews*>(QString(), Qt::FindDirectChildrenOnly))

@@ -42,6 +42,9 @@ protected:
     // or lifts the mask once nothing lies over it any more; the view then repaints.
     void keepCover(Cover cover);
     const Cover& cover() const { return m_cover; }
+    // What the view stands on came or went, drawsWhole() having been `had` before: with a ground the
+    // view is opaque; one left without sheds its cover, and the layer looks again.
+    void groundSet(bool had);
 
 private:
     Cover m_cover;

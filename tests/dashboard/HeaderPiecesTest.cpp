@@ -22,6 +22,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -116,17 +117,27 @@ TEST_F(ViewsTest, TheMeterPaintsWithNoHandOff)
         EXPECT_LT(testsupport::waitsToRender(meter, ratio, testsupport::inTwoPieces(meter)), 3) << "ratio " << ratio;
 }
 
-// Counts the paint events of the widgets it watches.
+// Counts the paint events of the widgets it watches that repaint any of `place` (in the
+// coordinates of `window`); all of them when it is empty.
 class Paints final : public QObject {
 public:
+    explicit Paints(const QWidget* window = nullptr, QRect place = {}) : m_window(window), m_place(place) {}
     int count = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent* event) override
     {
-        count += event->type() == QEvent::Paint;
+        if (event->type() != QEvent::Paint)
+            return false;
+        const auto* widget = static_cast<QWidget*>(watched);
+        const QRegion region = static_cast<QPaintEvent*>(event)->region();
+        count += m_place.isEmpty() || region.translated(widget->mapTo(m_window, QPoint())).intersects(m_place);
         return false;
     }
+
+private:
+    const QWidget* m_window;
+    QRect m_place;
 };
 
 // The meter moves for a few tenths of a second at every change of the level or of a rest: on the
@@ -145,7 +156,9 @@ TEST_F(ViewsTest, TheMetersFramesRepaintTheMeterAloneAndBeneathACardItDimsItself
     TirednessMeter& meter = *header->meter();
     ModalHost* host = view.findChild<ModalHost*>();
     ASSERT_TRUE(host);
-    Paints meterPaints, others;
+    // Other widgets repaint now and then for their own reasons (the live figure beside the meter):
+    // what counts is whether any repaints beneath the meter.
+    Paints meterPaints, others(&view, QRect(meter.mapTo(&view, QPoint()), meter.size()));
     meter.installEventFilter(&meterPaints);
     for (QWidget* widget : {static_cast<QWidget*>(&view), static_cast<QWidget*>(header), static_cast<QWidget*>(host)})
         widget->installEventFilter(&others);
@@ -157,7 +170,7 @@ TEST_F(ViewsTest, TheMetersFramesRepaintTheMeterAloneAndBeneathACardItDimsItself
             QCoreApplication::processEvents();
         }
         EXPECT_EQ(meterPaints.count, 3) << where;
-        EXPECT_EQ(others.count, 0) << where;
+        EXPECT_EQ(others.count, 0) << where;  // nothing beneath the meter
     };
     frames("on the dashboard");
 
