@@ -3,7 +3,10 @@
 // under 1 ms at ratio 1 and 4 ms at ratio 2, printed beside each as targetMs and withinTarget):
 // round and round a whole turn of 3.6 s, a frame each sixtieth of a second, with the stage's mascot
 // beside it at rest in its breath. Each reports the median drawing thread's processor time and
-// instructions a frame, which hold on a busy machine.
+// instructions a frame, which hold on a busy machine. turnCrowded/1 and /2 (same targets) write
+// 64 MB between frames, twice the processor's last cache: the face's picture, the window's pixels
+// and all a frame reads then come from the memory, as they do in the program on a shared machine,
+// where the turned face's draw takes as long as here and twice what it takes with them cached.
 #include "Counts.h"
 #include "FrameMeter.h"
 #include "CardWorld.h"
@@ -20,6 +23,7 @@
 
 
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -88,7 +92,19 @@ struct TurningCard : bench::CardWorld {
     }
 };
 
-void turnOverCard(benchmark::State& state)
+// Writes a buffer of twice the processor's last cache, pushing out of its caches what the last frame
+// read.
+void crowdCaches()
+{
+    static std::vector<char> traffic(size_t(64) << 20);
+    static char value = 0;
+    ++value;
+    for (size_t at = 0; at < traffic.size(); at += 64)
+        traffic[at] = value;
+    benchmark::ClobberMemory();
+}
+
+void turn(benchmark::State& state, bool crowded)
 {
     const qreal ratio = qreal(state.range(0));
     TurningCard turning(ratio);
@@ -98,6 +114,11 @@ void turnOverCard(benchmark::State& state)
     bench::FrameMeter meter;
     const double waits = bench::waits();
     for (auto _ : state) {
+        if (crowded) {
+            state.PauseTiming();
+            crowdCaches();
+            state.ResumeTiming();
+        }
         meter.start();
         turning.frame();
         meter.stop();
@@ -110,6 +131,17 @@ void turnOverCard(benchmark::State& state)
     if (const auto median = state.counters.find("threadMsMedian"); median != state.counters.end())
         state.counters["withinTarget"] = median->second.value < target ? 1 : 0;
 }
+
+void turnOverCard(benchmark::State& state)
+{
+    turn(state, false);
+}
 BENCHMARK(turnOverCard)->Arg(1)->Arg(2)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
+
+void turnCrowded(benchmark::State& state)
+{
+    turn(state, true);
+}
+BENCHMARK(turnCrowded)->Arg(1)->Arg(2)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 
 } // namespace
