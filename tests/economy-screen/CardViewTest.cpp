@@ -932,6 +932,79 @@ TEST(CardView, AFrameOfTheTurnRepaintsOnlyTheTurningFace)
         EXPECT_FALSE(region.intersects(face));
 }
 
+// The window repaints a frame of the turn through the turning square, the rim lights' squares or
+// whatever else it was told of. Painted through a region of rows, each row painted on its own, a
+// frame shows what it shows painted whole, to the pixel: the card's ground, the shadow or the
+// sure-epic wheel's glow and ring, the turned face, the hub and the pointer, with no row left out or
+// painted twice at a row's edge or a strip's the pictures are laid down in. Through rows cut in
+// pieces (as the rim lights' squares cut them) those strips are lower, and the turned face's runs of
+// pixels start elsewhere; and rendered at 200 % through a region away from the top left, the face
+// is turned through that offset: in either case a smoothly sampled pixel may land a sixteenth of the
+// contrast apart, at few pixels, and nothing more.
+TEST(CardView, AFrameOfTheTurnPaintedInPiecesIsTheFramePaintedWhole)
+{
+    for (const qint64 sinceEpic : {0, 9}) {
+        CardRig rig(5000, sinceEpic);
+        rig.wallets.prizes = {sinceEpic == 9 ? QStringLiteral("costume.cape") : QStringLiteral("costume.beanie")};
+        rig.spin();
+        ASSERT_EQ(rig.stage().model().special(), sinceEpic == 9);
+        rig.clock.advance(std::chrono::milliseconds(1234));
+        ASSERT_TRUE(rig.stage().model().spinning());
+        WheelPlay* wheel = rig.stage().wheel();
+        wheel->resize(wheel->sizeHint());
+        for (const qreal ratio : {1.0, 2.0}) {
+            const auto picture = [&](qreal at) {
+                QImage image((QSizeF(wheel->size()) * at).toSize(), QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(at);
+                image.fill(Qt::transparent);
+                return image;
+            };
+            // A wheel painted as it was the frame before is laid down from a kept picture of it: a
+            // paint at the other ratio comes between, so that each is painted anew.
+            QImage between = picture(3 - ratio);
+            const auto paint = [&](QImage& into, const QRegion& region) {
+                wheel->render(&between, QPoint(), QRegion(), {});
+                wheel->render(&into, region.boundingRect().topLeft(), region, {});
+            };
+            QImage whole = picture(ratio);
+            paint(whole, wheel->rect());
+            for (const bool cut : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "since an epic " << sinceEpic << ", ratio " << ratio
+                                                << (cut ? ", rows cut in three" : ", whole rows"));
+                // Rows of every height, ending anywhere in a strip.
+                QImage rows = picture(ratio);
+                const int heights[] = {1, 23, 5, 61, 24, 17, 48, 9, 100};
+                const int third = wheel->width() / 3;
+                for (int top = 0, i = 0; top < wheel->height(); ++i) {
+                    const int height = std::min(heights[i % std::size(heights)], wheel->height() - top);
+                    QRegion row(0, top, wheel->width(), height);
+                    if (cut)
+                        row = QRegion(0, top, third, height) + QRegion(third, top, third + 7, height)
+                              + QRegion(2 * third + 7, top, wheel->width() - 2 * third - 7, height);
+                    paint(rows, row);
+                    top += height;
+                }
+                if (ratio == 1 && !cut) {
+                    EXPECT_TRUE(rows == whole);
+                    continue;
+                }
+                int apart = 0, most = 0;
+                for (int y = 0; y < whole.height(); ++y) {
+                    for (int x = 0; x < whole.width(); ++x) {
+                        const QRgb a = rows.pixel(x, y), b = whole.pixel(x, y);
+                        const int difference = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                                         std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+                        most = std::max(most, difference);
+                        apart += difference > 0;
+                    }
+                }
+                EXPECT_LE(most, 16);
+                EXPECT_LT(double(apart) / (whole.width() * whole.height()), 0.02);
+            }
+        }
+    }
+}
+
 TEST(CardView, AStandingWheelAwaitingItsPrizeRepaintsOnlyItsRimLights)
 {
     CardRig rig(460);
