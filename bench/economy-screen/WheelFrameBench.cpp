@@ -23,12 +23,9 @@
 #include "economy-screen/WheelTurn.h"
 #include "economy-screen/WheelStage.h"
 #include "economy-screen/WheelViews.h"
-#include "mascot/MascotLayerView.h"
-#include "mascot/MascotView.h"
 #include "ui/MotionViews.h"
 #include "ui/Transition.h"
 
-#include "support/MascotFakes.h"
 
 #include <QImage>
 #include <QPainter>
@@ -213,53 +210,26 @@ BENCHMARK(burstFrameAfterFlash)->Apply(bench::countable)->Unit(benchmark::kMilli
 // or 2 (the argument), through the flash (0.2 s to 0.6 s) and after it (0.8 s to 2.8 s).
 struct BurstOverCard {
     Column column;  // its services; its own wheel stands aside
-    testsupport::MascotFakes mascot;
-    MascotView* figure = nullptr;
-    std::unique_ptr<VantelScreen> card;
+    bench::ShownCard shown;
+    VantelScreen* card = shown.card.get();
     PrizeBurst* burst = nullptr;
-    explicit BurstOverCard(qreal ratio)
+    explicit BurstOverCard(qreal ratio) : shown(column.services, ratio)
     {
         column.ground.hide();
-        // The stage's mascot made as the dashboard makes it, beside its street lamp.
-        column.services.makeMascot = [this](QWidget* parent) {
-            figure = new MascotView(mascot.services(),
-                                    MascotView::Sources{.state = [](const QDateTime&) { return MascotState{}; },
-                                                        .describe = [](const MascotState&) { return QString(); },
-                                                        .defaults = mascot.defaults, .inventory = mascot.inventory,
-                                                        .clock = mascot.clock,
-                                                        .brightness = [] { return std::optional<double>(0.6); }},
-                                    136, true, parent);
-            return figure;
-        };
-        card = std::make_unique<VantelScreen>(column.services);
-        card->resize(1100, 699);
-        QScreen* screen = bench::screen(ratio);
-        card->setScreen(screen);
-        card->move(screen->geometry().topLeft() + QPoint(40, 40));
-        card->show();
-        QCoreApplication::processEvents();
         const WheelPlay* wheel = card->wheel()->wheel();
-        const QPoint centre = wheel->mapTo(card.get(), wheel->turning().boundingRect().center());  // the face's
-        burst = new PrizeBurst(column.theme, column.clock, Rarity::legendary, card.get(), &card->changes());
+        const QPoint centre = wheel->mapTo(card, wheel->turning().boundingRect().center());  // the face's
+        burst = new PrizeBurst(column.theme, column.clock, Rarity::legendary, card, &card->changes());
         burst->setGeometry(QRect(centre - QPoint(WheelStage::burstSize.width() / 2, WheelStage::burstSize.height() / 2),
                                  WheelStage::burstSize));
         burst->show();
-        mascot.window.set(true, true, true, ratio);
-        // Past its first showing off, into the breath; no act of its own comes.
-        MascotHost& host = figure->layerView().host();
-        host.setEntersOnFocus(false);
-        for (int i = 0; i < 600; ++i) {
-            mascot.clock.advance(100ms);
-            host.brain().setNextAct(1e12);
-            host.tick();
-        }
+        shown.rest();
         card->repaint();
     }
     void frameAt(qint64 ms)
     {
         column.clock.advance(std::chrono::milliseconds(ms - qint64(std::lround(burst->elapsed() * 1000))));
         burst->frame();
-        QCoreApplication::sendPostedEvents(card.get(), QEvent::UpdateRequest);
+        QCoreApplication::sendPostedEvents(card, QEvent::UpdateRequest);
     }
 };
 

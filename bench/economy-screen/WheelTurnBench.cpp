@@ -16,11 +16,6 @@
 #include "economy-screen/WheelStage.h"
 #include "economy-screen/WheelTurn.h"
 #include "economy-screen/WheelViews.h"
-#include "mascot/MascotLayerView.h"
-#include "mascot/MascotView.h"
-
-#include "support/MascotFakes.h"
-
 
 #include <memory>
 #include <vector>
@@ -31,43 +26,17 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// The card on a screen of its ratio, its stage's mascot made as the dashboard makes it.
+// The card on a screen of its ratio, its stage's mascot at rest.
 struct TurningCard : bench::CardWorld {
-    testsupport::MascotFakes mascot;
-    std::unique_ptr<VantelScreen> card;
+    bench::ShownCard shown;
+    VantelScreen* card = shown.card.get();
     WheelPlay* wheel = nullptr;
     double rotation = 0;
     qint64 since = 0;  // ms into the turn
 
-    explicit TurningCard(qreal ratio)
+    explicit TurningCard(qreal ratio) : shown(services, ratio)
     {
-        services.makeMascot = [this](QWidget* parent) {
-            return new MascotView(mascot.services(),
-                                  MascotView::Sources{.state = [](const QDateTime&) { return MascotState{}; },
-                                                      .describe = [](const MascotState&) { return QString(); },
-                                                      .defaults = mascot.defaults, .inventory = mascot.inventory,
-                                                      .clock = mascot.clock,
-                                                      .brightness = [] { return std::optional<double>(0.6); }},
-                                  136, true, parent);
-        };
-        card = std::make_unique<VantelScreen>(services);
-        card->resize(1100, 699);
-        QScreen* screen = bench::screen(ratio);
-        card->setScreen(screen);
-        card->move(screen->geometry().topLeft() + QPoint(40, 40));
-        card->show();
-        mascot.window.set(true, true, true, ratio);
-        QCoreApplication::processEvents();
-        // Past its first showing off, into the breath; no act of its own comes.
-        if (auto* figure = card->findChild<MascotView*>()) {
-            MascotHost& host = figure->layerView().host();
-            host.setEntersOnFocus(false);
-            for (int i = 0; i < 600; ++i) {
-                mascot.clock.advance(100ms);
-                host.brain().setNextAct(1e12);
-                host.tick();
-            }
-        }
+        shown.rest();
         wheel = card->wheel()->wheel();
         card->repaint();
         turnAgain();
@@ -88,7 +57,7 @@ struct TurningCard : bench::CardWorld {
             turnAgain();
         clock.advance(16ms);
         wheel->update(wheel->turning());
-        QCoreApplication::sendPostedEvents(card.get(), QEvent::UpdateRequest);
+        QCoreApplication::sendPostedEvents(card, QEvent::UpdateRequest);
     }
 };
 
