@@ -40,7 +40,6 @@ public:
 
     QWidget& coveredWidget() override { return *this; }
     bool drawsWhole() const override { return bool(m_ground); }
-    void setCover(Cover cover) override { keepCover(std::move(cover)); }
 
     // The parts' places, for drawing and for the help texts.
     struct Layout {

@@ -75,11 +75,6 @@ void MascotLayerView::setOverlay(Backdrop overlay)
     update();
 }
 
-void MascotLayerView::setCover(Cover cover)
-{
-    keepCover(std::move(cover));
-}
-
 void MascotLayerView::paintEvent(QPaintEvent* event)
 {
     const double t = m_host.mediaNow();

@@ -56,11 +56,10 @@ public:
     // standing still): laid down by the view itself, it leaves nothing over the view to be repainted
     // with each frame.
     void setOverlay(Backdrop overlay);
-    // On a backdrop, under a standing card: the modal layer's dimming and the card's shadow, laid
-    // over the figure and its overlay.
+    // On a backdrop it is a covered view: under a standing card the modal layer's dimming and the
+    // card's shadow are laid over the figure and its overlay.
     QWidget& coveredWidget() override { return *this; }
     bool drawsWhole() const override { return bool(m_backdrop); }
-    void setCover(Cover cover) override;
     // Something over it changed that the modal layer does not see: it looks again.
     void coverMayHaveChanged() { CoveredView::changed(); }
     // Sent away: transparent and shrunk to 0.8 about the bottom centre, over 0.45 s; it keeps

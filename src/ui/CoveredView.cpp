@@ -14,7 +14,7 @@ void CoveredView::changed()
         emit views->changed();
 }
 
-void CoveredView::keepCover(Cover cover)
+void CoveredView::setCover(Cover cover)
 {
     QWidget& widget = coveredWidget();
     const bool had = bool(m_cover.paint);

@@ -31,17 +31,15 @@ public:
     // Whether it draws the whole of its square now; it tells by `changed` when that changes.
     virtual bool drawsWhole() const = 0;
     // A cover to lay over its frames from now on; none (no paint) once nothing lies over it any
-    // more. The view masks itself to what it still draws and repaints.
-    virtual void setCover(Cover cover) = 0;
+    // more. The view is masked to what it still draws, or unmasked once nothing lies over it, and
+    // repaints; its frames lay cover().paint over themselves.
+    void setCover(Cover cover);
+    const Cover& cover() const { return m_cover; }
 
 protected:
     // Something of the view or over it changed in a way the layer cannot see (whether it draws its
     // whole square, a sibling's mask): the layer over its window looks again.
     void changed();
-    // Keeps a cover handed by the layer (for setCover) and masks the view to what it still draws,
-    // or lifts the mask once nothing lies over it any more; the view then repaints.
-    void keepCover(Cover cover);
-    const Cover& cover() const { return m_cover; }
     // What the view stands on came or went, drawsWhole() having been `had` before: with a ground the
     // view is opaque; one left without sheds its cover, and the layer looks again.
     void groundSet(bool had);

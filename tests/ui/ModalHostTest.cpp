@@ -453,16 +453,7 @@ public:
     explicit LiveSquare(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
     QWidget& coveredWidget() override { return *this; }
     bool drawsWhole() const override { return m_whole; }
-    void setCover(Cover cover) override
-    {
-        m_cover = std::move(cover);
-        if (m_cover.paint)
-            setMask(m_cover.drawn);
-        else
-            clearMask();
-        update();
-    }
-    bool covered() const { return bool(m_cover.paint); }
+    bool covered() const { return bool(cover().paint); }
     void setWhole(bool whole)
     {
         m_whole = whole;
@@ -482,12 +473,11 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setBrush(Qt::white);
         painter.drawEllipse(QRectF(rect()).adjusted(12, 12, -12, -12));
-        if (m_cover.paint)
-            m_cover.paint(painter, event->rect());
+        if (cover().paint)
+            cover().paint(painter, event->rect());
     }
 
 private:
-    Cover m_cover;
     bool m_whole = true;
 };
 
