@@ -389,6 +389,7 @@ TEST(LayerPainter, ATallShapeDrawnLiveInBandsHandsNothingOver)
             SCOPED_TRACE(testing::Message() << "ratio " << ratio << (part ? ", a part" : ""));
             QImage frames[2];
             long waited[2] = {0, 0};
+            long waitedInProcess = 0;
             for (const int bands : {0, 16}) {
                 QImage& frame = frames[bands ? 1 : 0];
                 frame = QImage(QSize(100, 100) * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -398,15 +399,20 @@ TEST(LayerPainter, ATallShapeDrawnLiveInBandsHandsNothingOver)
                 if (part)
                     painter.setClipRect(*part);
                 const long before = testsupport::waitsOfThisThread();
+                const long beforeInProcess = testsupport::waitsOfThisProcess();
                 for (int again = 0; again < 10; ++again)
                     EXPECT_GT(paint(painter, *root, 0.5, nullptr, bands), 16 * ratio);
                 waited[bands ? 1 : 0] = testsupport::waitsOfThisThread() - before;
+                if (!bands)
+                    waitedInProcess = testsupport::waitsOfThisProcess() - beforeInProcess;
             }
             EXPECT_LE(testsupport::largestChannelDifference(frames[0], frames[1]), 0);
             EXPECT_LT(waited[1], 2);
-            // (Given a single processor, the raster engine keeps its fills in place anyway.)
+            // Drawn whole, the fills went to Qt's pool: its threads waited once they had run them,
+            // though on a busy machine this thread may find them done and not wait. (Given a single
+            // processor, the raster engine keeps its fills in place anyway.)
             if (QThreadPool::globalInstance()->maxThreadCount() > 1) {
-                EXPECT_GE(waited[0], 3);
+                EXPECT_GE(waitedInProcess, 3) << waited[0] << " waits of this thread";
             }
         }
     }

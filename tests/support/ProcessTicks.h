@@ -30,6 +30,16 @@ inline long waitsOfThisThread()
     return usage.ru_nvcsw;
 }
 
+// How often any thread of this process has waited of its own accord so far. A thread of Qt's pool
+// that ran a fill waits once it has no more, however busy the machine: where the caller may find a
+// fill already done and not wait for it, the pool's side always shows.
+inline long waitsOfThisProcess()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw;
+}
+
 // How many of this process's threads carry the name, as the kernel keeps it (the first 15 bytes).
 inline int threadsNamed(const QByteArray& name)
 {
