@@ -164,6 +164,15 @@ TEST_F(NarrowFriendPanelTest, AFriendsPanelOfTheRealWindowReadsWholeAtTheSizesTh
         if (it.key() != bo)
             own = it.key();
     social.befriend(social.idOf(own), social.idOf(bo));
+    // The server has the profile before the program has kept it: its token goes to the keyring
+    // first, and only then is the profile saved. Stopped in between, the program would join anew
+    // as somebody without friends.
+    const auto savedMe = [&] {
+        const QJsonObject entry = home.readJson(QStringLiteral("config/Vantel/defaults.json"))[QStringLiteral("friends")].toObject();
+        const QJsonObject saved = QJsonDocument::fromJson(QByteArray::fromBase64(entry[QStringLiteral("data")].toString().toLatin1())).object();
+        return saved[QStringLiteral("me")].toObject()[QStringLiteral("id")].toString();
+    };
+    ASSERT_TRUE(waitUntil([&] { return savedMe() == social.idOf(own); }, 30s)) << "the program did not keep its profile";
     // Started again, as from the friend's notification, on the friend's panel.
     app.kill();
     app.waitForFinished(3000);
