@@ -373,7 +373,10 @@ TEST_F(ViewsTest, TheWindowComesBackWhereItWasLeftAndAFirstStartKeepsItsDefault)
     // The offscreen screen is a small one: the window at its least width, lower than the screen.
     const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect left(free.topLeft() + QPoint(0, 20), DashboardView::minimumSize + QSize(0, 10));
-    ASSERT_TRUE(free.contains(left));
+    // Scaled to 200 % (QT_SCALE_FACTOR=2) the offscreen screen is half as many points each way,
+    // too small for the window at its least.
+    if (!free.contains(left))
+        GTEST_SKIP() << "the screen (" << free.width() << "x" << free.height() << " points) is smaller than the window at its least";
     {
         DashboardWindow window(services());
         EXPECT_EQ(window.size(), DashboardWindow::defaultSize);  // nothing kept: the first start's size

@@ -701,10 +701,15 @@ TEST(MascotView, RepaintedInPiecesUnderSomethingThatMovesItHandsNothingOff)
         };
         const QImage whole = rendered();
         QImage image = rendered();
+        constexpr int frames = 4;
+        // On a screen of two pixels a point (the desktop scaled to 200 %) the view hands each frame
+        // whole to its drawing pool and waits for it once; a fill handed to Qt's pool would cost a
+        // wait of its own.
+        const int handed = view->layerView().devicePixelRatioF() > 1 ? frames : 0;
         const long before = testsupport::waitsOfThisThread();
-        for (int frame = 0; frame < 4; ++frame)
+        for (int frame = 0; frame < frames; ++frame)
             card.render(&image, inPieces.boundingRect().topLeft(), inPieces);
-        EXPECT_LT(testsupport::waitsOfThisThread() - before, 3) << "at a ratio of " << ratio;
+        EXPECT_LT(testsupport::waitsOfThisThread() - before, 3 + handed) << "at a ratio of " << ratio;
         // The figure's kept pictures, laid down in strips that follow the part, may differ by a shade
         // at a few smoothed edges.
         EXPECT_LE(testsupport::largestChannelDifference(image, whole), 12) << "at a ratio of " << ratio;
