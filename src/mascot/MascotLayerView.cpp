@@ -86,7 +86,8 @@ void MascotLayerView::paintEvent(QPaintEvent* event)
         // opaque block (under a card, the header's figure shows a strip of itself, and only the
         // strip is made).
         if (m_frame.size() != size() * ratio || m_frame.devicePixelRatio() != ratio) {
-            m_frame = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            // Opaque as the ground makes it: laid down, it is copied row by row, not blended.
+            m_frame = QImage(size() * ratio, QImage::Format_RGB32);
             m_frame.setDevicePixelRatio(ratio);
         }
         const QRect part = event->rect();
