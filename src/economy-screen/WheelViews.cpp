@@ -54,6 +54,7 @@ constexpr double faceMargin = 2;  // clear room around the face in its kept pict
 // How far from the centre the face, however turned, and the hub cover whole whatever lies beneath.
 constexpr double faceOpaque = wheelSide / 2 - 3;
 constexpr double hubOpaque = 40;
+constexpr double ringOuter = 182;  // the sure-epic ring's outer edge
 
 // Touches each cache line of a picture, first to last.
 void readInOrder(const QImage& image)
@@ -233,7 +234,7 @@ QRegion WheelPlay::lights() const
 }
 
 void WheelPlay::KeptPart::draw(QPainter& painter, QPointF corner, qreal side, qreal ratio,
-                               const std::function<void(QPainter&)>& paint)
+                               const std::function<void(QPainter&)>& paint, const motion::StripRound* round)
 {
     const QPointF device(std::floor(corner.x() * ratio), std::floor(corner.y() * ratio));
     const QPointF at = device / ratio;
@@ -249,7 +250,10 @@ void WheelPlay::KeptPart::draw(QPainter& painter, QPointF corner, qreal side, qr
         offset = corner - at;
         stale = false;
     }
-    painter.drawImage(at, image);
+    if (round)
+        motion::drawInStrips(painter, QRectF(at, image.deviceIndependentSize()), image, *round);
+    else
+        painter.drawImage(at, image);
 }
 
 void WheelPlay::drawHub(QPainter& painter, QPointF centre, qreal ratio)
@@ -285,6 +289,8 @@ const QImage& WheelPlay::face(bool special, int phase, qreal ratio)
     if (shade != m_faceShade || &theme().palette() != m_facePalette || ratio != m_faceRatio) {
         m_faces = {};
         m_shadows = {};
+        m_grounds = {};
+        m_ring.stale = true;
         m_faceShade = shade;
         m_facePalette = &theme().palette();
         m_faceRatio = ratio;
@@ -313,23 +319,15 @@ void WheelPlay::paintWheel(QPainter& painter, QPointF centre, bool special, int 
     // across its rows, a path the processor's prefetch cannot follow, and a frame later the
     // picture is out of the caches again.
     readInOrder(turned);
-    QImage& under = m_shadows[special ? 1 : 0];
-    SoftShadow& shadow = special ? m_glow : m_shadow;
-    const qreal reach = shadow.reach();
-    const QRectF around = square.adjusted(-reach, -reach, reach, reach);
-    if (under.isNull()) {
-        under = QImage((around.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        under.setDevicePixelRatio(ratio);
-        under.fill(Qt::transparent);
-        QPainter shading(&under);
-        shading.translate(-around.topLeft());
-        if (special)
-            shadow.setColor(epic);
-        shadow.paint(shading, square, SoftShadow::capsule, ratio);
-    }
-    // Under a face drawn whole over it, the shadow shows only around the face's rim.
+    // Under a face drawn whole over it, the ground and the shadow show only around the face's rim,
+    // and lie there as one picture; a wheel that fades in or out shows its shadow over the ground.
     const bool faceCovers = painter.opacity() >= 1;
-    motion::drawInStrips(painter, around, under, {centre, motion::StripRound().outer, faceCovers ? faceOpaque : 0});
+    if (faceCovers) {
+        layGround(painter, centre, special, ratio);
+    } else {
+        const QImage& under = shadowPicture(centre, special, ratio);
+        motion::drawInStrips(painter, shadowArea(centre, special), under);
+    }
 
     painter.save();
     painter.translate(centre);
@@ -345,22 +343,96 @@ void WheelPlay::paintWheel(QPainter& painter, QPointF centre, bool special, int 
     painter.restore();
 
     if (special) {
-        const QRectF ring(centre - QPointF(182, 182), QSizeF(364, 364));
-        QLinearGradient gold(ring.topLeft(), ring.bottomLeft());
-        gold.setColorAt(0, legendary);
-        gold.setColorAt(0.5, epic);
-        gold.setColorAt(1, legendary);
-        painter.setPen(QPen(QBrush(gold), 5));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawEllipse(ring.adjusted(2.5, 2.5, -2.5, -2.5));
+        const auto stroke = [&](QPainter& on) {
+            const QRectF ring(centre - QPointF(ringOuter, ringOuter), QSizeF(2 * ringOuter, 2 * ringOuter));
+            QLinearGradient gold(ring.topLeft(), ring.bottomLeft());
+            gold.setColorAt(0, legendary);
+            gold.setColorAt(0.5, epic);
+            gold.setColorAt(1, legendary);
+            on.setPen(QPen(QBrush(gold), 5));
+            on.setBrush(Qt::NoBrush);
+            on.drawEllipse(ring.adjusted(2.5, 2.5, -2.5, -2.5));
+        };
+        // Kept as a picture, laid down only about its circle: stroked anew it was outlined whole at
+        // every frame of the turn, however little of it the frame repainted. A wheel growing in or
+        // shrinking away strokes it at its scale.
+        if (painter.worldTransform().type() <= QTransform::TxTranslate) {
+            const motion::StripRound round{centre, ringOuter + 2, ringOuter - 8};
+            m_ring.draw(painter, centre - QPointF(ringOuter + 2, ringOuter + 2), 2 * ringOuter + 4, ratio, stroke, &round);
+        } else {
+            stroke(painter);
+        }
     }
+}
+
+QRectF WheelPlay::shadowArea(QPointF centre, bool special) const
+{
+    const qreal reach = (special ? m_glow : m_shadow).reach();
+    const qreal half = wheelSide / 2 + reach;
+    return {centre - QPointF(half, half), QSizeF(2 * half, 2 * half)};
+}
+
+const QImage& WheelPlay::shadowPicture(QPointF centre, bool special, qreal ratio)
+{
+    QImage& under = m_shadows[special ? 1 : 0];
+    if (under.isNull()) {
+        const QRectF square(centre - QPointF(wheelSide / 2, wheelSide / 2), QSizeF(wheelSide, wheelSide));
+        const QRectF around = shadowArea(centre, special);
+        SoftShadow& shadow = special ? m_glow : m_shadow;
+        under = QImage((around.size() * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        under.setDevicePixelRatio(ratio);
+        under.fill(Qt::transparent);
+        QPainter shading(&under);
+        shading.translate(-around.topLeft());
+        if (special)
+            shadow.setColor(theme().color(rarityColour(Rarity::epic)));
+        shadow.paint(shading, square, SoftShadow::capsule, ratio);
+    }
+    return under;
+}
+
+void WheelPlay::layGround(QPainter& painter, QPointF centre, bool special, qreal ratio)
+{
+    Ground& ground = m_grounds[special ? 1 : 0];
+    const QRectF around = shadowArea(centre, special);
+    // On whole device pixels, the picture is copied: the shadow in it lies where it would have
+    // been blended in place, over the same ground.
+    const QPointF corner(std::floor(around.left() * ratio) / ratio, std::floor(around.top() * ratio) / ratio);
+    const QRgb colour = role(&Palette::card).rgba();
+    if (ground.image.isNull() || ground.corner != corner || ground.image.devicePixelRatio() != ratio
+        || ground.colour != colour) {
+        const QSize pixels(int(std::ceil(around.right() * ratio)) - int(std::floor(around.left() * ratio)),
+                           int(std::ceil(around.bottom() * ratio)) - int(std::floor(around.top() * ratio)));
+        // Opaque, it is laid down as a plain copy of its rows.
+        ground.image = QImage(pixels, QImage::Format_RGB32);
+        ground.image.setDevicePixelRatio(ratio);
+        ground.image.fill(QColor::fromRgba(colour));
+        QPainter laying(&ground.image);
+        laying.translate(-corner);
+        laying.drawImage(around.topLeft(), shadowPicture(centre, special, ratio));
+        ground.corner = corner;
+        ground.colour = colour;
+    }
+    motion::drawInStrips(painter, QRectF(corner, ground.image.deviceIndependentSize()), ground.image,
+                         {centre, motion::StripRound().outer, faceOpaque});
+}
+
+QRect WheelPlay::groundCovers() const
+{
+    // Both layouts' grounds reach at least the shadow's.
+    const QRectF around = shadowArea(faceCentre(), false);
+    const QPoint from(int(std::ceil(around.left())), int(std::ceil(around.top())));
+    const QPoint to(int(std::floor(around.right())), int(std::floor(around.bottom())));
+    return QRect(from, to - QPoint(1, 1));
 }
 
 void WheelPlay::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QColor ground = role(&Palette::card);
-    for (const QRect& part : event->region())
+    // A wheel that stands whole lays its ground down with the shadow, around its face.
+    const QRegion bare = m_swap->value() >= 1 ? event->region() - groundCovers() : event->region();
+    for (const QRect& part : bare)
         bands::paintInBands(painter, part, [&] { painter.fillRect(part, ground); });
     painter.setRenderHint(QPainter::Antialiasing);
     const double since2001 =

@@ -22,6 +22,10 @@
 #include <optional>
 #include <vector>
 
+namespace motion {
+struct StripRound;
+}
+
 // The pieces of the wheel column that draw themselves: the wheel with its hub and pointer, the
 // burst, the spin button, the points badge, the game switch, the epic meter and the darts hint.
 
@@ -91,6 +95,22 @@ private:
     // Each layout's shadow or glow laid out on a picture of its own, made with the faces: laid
     // down in strips, a frame hands none of it to the raster engine's thread pool.
     std::array<QImage, 2> m_shadows;
+    // Each layout's ground beneath its face, made with the faces: the card's ground with the shadow
+    // or glow laid on it, opaque, its corner on the device pixel grid. A frame of the turn lays it
+    // down around the face in one copy instead of filling the ground and blending the shadow on it.
+    struct Ground {
+        QImage image;
+        QPointF corner;
+        QRgb colour = 0;  // the card's ground it lies on
+    };
+    std::array<Ground, 2> m_grounds;
+    // Where the ground's picture surely covers, in whole points: the ground is filled only beyond.
+    QRect groundCovers() const;
+    // Lays the layout's ground down where the face drawn whole over it leaves it to show.
+    void layGround(QPainter& painter, QPointF centre, bool special, qreal ratio);
+    // Where the layout's shadow or glow reaches, and its picture.
+    QRectF shadowArea(QPointF centre, bool special) const;
+    const QImage& shadowPicture(QPointF centre, bool special, qreal ratio);
     // A part drawn once onto a picture of its own, at the device pixel grid's offset of its corner,
     // and laid down at each frame: laying it moves no pixel from where drawing it in place would
     // have put it. Drawn again when stale, at another ratio or at another offset.
@@ -98,10 +118,13 @@ private:
         QImage image;
         QPointF offset;
         bool stale = true;
-        void draw(QPainter& painter, QPointF corner, qreal side, qreal ratio, const std::function<void(QPainter&)>& paint);
+        // With `round`, laid down in strips where the round wants it.
+        void draw(QPainter& painter, QPointF corner, qreal side, qreal ratio, const std::function<void(QPainter&)>& paint,
+                  const motion::StripRound* round = nullptr);
     };
     KeptPart m_hub;      // made anew when the mascot, its costumes or the colours change
     KeptPart m_pointer;  // made anew when the colours change
+    KeptPart m_ring;     // the sure-epic ring, made anew with the faces
     // The frame as it stands, for as long as it stands: what the last frame showed, and the
     // picture of it once a second frame showed the same.
     struct Still {

@@ -1005,6 +1005,42 @@ TEST(CardView, AFrameOfTheTurnPaintedInPiecesIsTheFramePaintedWhole)
     }
 }
 
+// The wheel paints every pixel it repaints, opaque, as it tells the window it does: nothing beneath
+// it is painted for its frames, and a pixel it left out, or painted only in part, would show what
+// the window held there before. Painted over a clear picture, mid-turn and standing, through the
+// turning square and whole, at ratio 1 and 2, for both layouts, no pixel it repainted is clear.
+TEST(CardView, TheWheelPaintsEveryPixelItRepaints)
+{
+    for (const qint64 sinceEpic : {0, 9}) {
+        CardRig rig(5000, sinceEpic);
+        rig.wallets.prizes = {sinceEpic == 9 ? QStringLiteral("costume.cape") : QStringLiteral("costume.beanie")};
+        rig.spin();
+        WheelPlay* wheel = rig.stage().wheel();
+        wheel->resize(wheel->sizeHint());
+        for (const qint64 ms : {1234, 4000}) {
+            rig.clock.advance(std::chrono::milliseconds(ms == 1234 ? ms : ms - 1234));
+            for (const qreal ratio : {1.0, 2.0}) {
+                for (const bool whole : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << "since an epic " << sinceEpic << ", " << ms
+                                                    << " ms into the turn, ratio " << ratio
+                                                    << (whole ? ", whole" : ", the turning square"));
+                    const QRegion region = whole ? QRegion(wheel->rect()) : wheel->turning();
+                    QImage image((QSizeF(wheel->size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+                    image.setDevicePixelRatio(ratio);
+                    image.fill(Qt::transparent);
+                    wheel->render(&image, region.boundingRect().topLeft(), region, {});
+                    int seeThrough = 0;
+                    for (int y = 0; y < image.height(); ++y)
+                        for (int x = 0; x < image.width(); ++x)
+                            seeThrough += qAlpha(image.pixel(x, y)) < 255
+                                          && region.contains(QPoint(int(x / ratio), int(y / ratio)));
+                    EXPECT_EQ(seeThrough, 0);
+                }
+            }
+        }
+    }
+}
+
 TEST(CardView, AStandingWheelAwaitingItsPrizeRepaintsOnlyItsRimLights)
 {
     CardRig rig(460);
