@@ -39,6 +39,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 Color rarityColour(Rarity rarity)
@@ -56,14 +57,48 @@ constexpr double faceOpaque = wheelSide / 2 - 3;
 constexpr double hubOpaque = 40;
 constexpr double ringOuter = 182;  // the sure-epic ring's outer edge
 
-// Touches each cache line of a picture, first to last.
-void readInOrder(const QImage& image)
+// Touches, row by row, the cache lines of the part of a picture that a turned draw of it reads for
+// `strip` (in the painter's untransformed coordinates): `toPicture` takes those to the picture's
+// pixels. The part is the strip's four corners taken back into the picture, a pixel more all round
+// for the smooth sampling.
+void readForStrip(const QImage& image, const QTransform& toPicture, const QRectF& strip)
 {
     static std::atomic<unsigned> sink;
+    const QPointF corners[4] = {toPicture.map(strip.topLeft()), toPicture.map(strip.topRight()),
+                                toPicture.map(strip.bottomRight()), toPicture.map(strip.bottomLeft())};
+    double top = corners[0].y(), bottom = top;
+    for (const QPointF& p : corners) {
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+    }
+    const int first = std::max(0, int(std::floor(top)) - 1), last = std::min(image.height() - 1, int(std::ceil(bottom)) + 1);
     const uchar* bits = image.constBits();
+    const qsizetype line = image.bytesPerLine();
     unsigned sum = 0;
-    for (qsizetype at = 0; at < image.sizeInBytes(); at += 64)
-        sum += bits[at];
+    for (int y = first; y <= last; ++y) {
+        // Where the row's middle meets the quadrilateral's edges, widened by the row's height.
+        double from = std::numeric_limits<double>::max(), to = std::numeric_limits<double>::lowest();
+        const double at = y + 0.5;
+        for (int i = 0; i < 4; ++i) {
+            const QPointF a = corners[i], b = corners[(i + 1) % 4];
+            const double lo = std::min(a.y(), b.y()) - 1, hi = std::max(a.y(), b.y()) + 1;
+            if (at < lo || at > hi)
+                continue;
+            const double share = b.y() == a.y() ? 0 : std::clamp((at - a.y()) / (b.y() - a.y()), 0.0, 1.0);
+            const double x = a.x() + (b.x() - a.x()) * share;
+            from = std::min(from, x);
+            to = std::max(to, x);
+        }
+        if (from > to)
+            continue;
+        const int left = std::max(0, int(std::floor(from)) - 2), right = std::min(image.width() - 1, int(std::ceil(to)) + 2);
+        if (right < left)
+            continue;
+        const uchar* row = bits + y * line;
+        for (qsizetype x = qsizetype(left) * 4; x <= qsizetype(right) * 4; x += 64)
+            sum += row[x];
+        sum += row[qsizetype(right) * 4];
+    }
     sink.store(sum, std::memory_order_relaxed);
 }
 
@@ -315,10 +350,6 @@ void WheelPlay::paintWheel(QPainter& painter, QPointF centre, bool special, int 
     const QColor legendary = theme().color(rarityColour(Rarity::legendary));
 
     const QImage& turned = face(special, phase, ratio);
-    // Read in order first, the picture comes in at the memory's pace: the turned draw reads it
-    // across its rows, a path the processor's prefetch cannot follow, and a frame later the
-    // picture is out of the caches again.
-    readInOrder(turned);
     // Under a face drawn whole over it, the ground and the shadow show only around the face's rim,
     // and lie there as one picture; a wheel that fades in or out shows its shadow over the ground.
     const bool faceCovers = painter.opacity() >= 1;
@@ -338,8 +369,17 @@ void WheelPlay::paintWheel(QPainter& painter, QPointF centre, bool special, int 
     // of it is then one run of pixels, and in bands none is handed to the raster engine's pool.
     painter.setRenderHint(QPainter::Antialiasing, false);
     // The face is round, clear outside its disc, and the hub is drawn over its middle.
-    motion::drawInStrips(painter, square.adjusted(-faceMargin, -faceMargin, faceMargin, faceMargin), turned,
-                         {centre, wheelSide / 2 + faceMargin, hubOpaque});
+    // The turned draw reads the picture across its rows, a path the processor's prefetch cannot
+    // follow, and a frame later the picture is out of the caches again. Before each strip the part
+    // of the picture it reads is read in order, at the memory's pace: it and the strip's pixels
+    // then stay in the processor's own cache while they are drawn, where the whole picture read
+    // first was pushed out again by the strips drawn before it (the picture and the window's pixels
+    // it is drawn on are twice that cache).
+    const QRectF faceArea = square.adjusted(-faceMargin, -faceMargin, faceMargin, faceMargin);
+    const QTransform toPicture = painter.worldTransform().inverted()
+                                 * QTransform::fromTranslate(-faceArea.left(), -faceArea.top()) * QTransform::fromScale(ratio, ratio);
+    motion::drawInStrips(painter, faceArea, turned, {centre, wheelSide / 2 + faceMargin, hubOpaque},
+                         [&](const QRectF& strip) { readForStrip(turned, toPicture, strip); });
     painter.restore();
 
     if (special) {

@@ -584,7 +584,8 @@ double paint(QPainter& painter, const Layer& root, double t, DrawingPool* pool, 
 // thread pool and waits for it: for a picture of a few hundred rows that wakes four workers for
 // less work than the hand-off costs. A strip stays under that, even where the region repainted cuts
 // each row in three, and the strips together lay down exactly the pixels of one draw.
-void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image, const StripRound& round)
+void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image, const StripRound& round,
+                  const std::function<void(const QRectF&)>& before)
 {
     const QTransform world = painter.worldTransform();
     const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1;
@@ -607,6 +608,8 @@ void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image, co
     const auto draw = [&](qreal from, qreal to, qreal top) {
         if (to <= from)
             return;
+        if (before)
+            before(QRectF(from, top, to - from, strip));
         painter.save();
         painter.setWorldTransform(QTransform());
         painter.setClipRect(QRectF(from, top, to - from, strip), Qt::IntersectClip);

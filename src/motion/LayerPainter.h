@@ -46,7 +46,10 @@ struct StripRound {
 // picture costs the pixels of its disc, not of its square. (A run of a turned picture's pixels that
 // starts elsewhere steps through it by a hair's difference: a smoothly sampled edge pixel may then
 // differ by a sixteenth of the contrast there.)
-void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image, const StripRound& round = {});
+// `before`, if given, is told of each strip just before it is drawn: the part of it drawn, in the
+// painter's coordinates untransformed.
+void drawInStrips(QPainter& painter, const QRectF& area, const QImage& image, const StripRound& round = {},
+                  const std::function<void(const QRectF&)>& before = {});
 
 // The pixels of a premultiplied ARGB picture that are not clear, grown by two clear ones on every
 // side (within the picture), so that a smooth draw of that part samples what a draw of the whole
