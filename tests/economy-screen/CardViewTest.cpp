@@ -1008,7 +1008,7 @@ TEST(CardView, AFrameOfTheTurnPaintedInPiecesIsTheFramePaintedWhole)
 // The wheel paints every pixel it repaints, opaque, as it tells the window it does: nothing beneath
 // it is painted for its frames, and a pixel it left out, or painted only in part, would show what
 // the window held there before. Painted over a clear picture, mid-turn and standing, through the
-// turning square and whole, at ratio 1 and 2, for both layouts, no pixel it repainted is clear.
+// turning square and whole, at ratio 1, 1.5 and 2, for both layouts, no pixel it repainted is clear.
 TEST(CardView, TheWheelPaintsEveryPixelItRepaints)
 {
     for (const qint64 sinceEpic : {0, 9}) {
@@ -1019,7 +1019,7 @@ TEST(CardView, TheWheelPaintsEveryPixelItRepaints)
         wheel->resize(wheel->sizeHint());
         for (const qint64 ms : {1234, 4000}) {
             rig.clock.advance(std::chrono::milliseconds(ms == 1234 ? ms : ms - 1234));
-            for (const qreal ratio : {1.0, 2.0}) {
+            for (const qreal ratio : {1.0, 1.5, 2.0}) {
                 for (const bool whole : {false, true}) {
                     SCOPED_TRACE(testing::Message() << "since an epic " << sinceEpic << ", " << ms
                                                     << " ms into the turn, ratio " << ratio
