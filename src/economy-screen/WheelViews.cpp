@@ -37,7 +37,6 @@
 #include <QTimeZone>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -57,13 +56,12 @@ constexpr double faceOpaque = wheelSide / 2 - 3;
 constexpr double hubOpaque = 40;
 constexpr double ringOuter = 182;  // the sure-epic ring's outer edge
 
-// Touches, row by row, the cache lines of the part of a picture that a turned draw of it reads for
-// `strip` (in the painter's untransformed coordinates): `toPicture` takes those to the picture's
-// pixels. The part is the strip's four corners taken back into the picture, a pixel more all round
-// for the smooth sampling.
-void readForStrip(const QImage& image, const QTransform& toPicture, const QRectF& strip)
+// Asks the processor, row by row, for the cache lines of the part of a picture that a turned draw of
+// it reads for `strip` (in the painter's untransformed coordinates): `toPicture` takes those to the
+// picture's pixels. The part is the strip's four corners taken back into the picture, a pixel more
+// all round for the smooth sampling.
+void prefetchForStrip(const QImage& image, const QTransform& toPicture, const QRectF& strip)
 {
-    static std::atomic<unsigned> sink;
     const QPointF corners[4] = {toPicture.map(strip.topLeft()), toPicture.map(strip.topRight()),
                                 toPicture.map(strip.bottomRight()), toPicture.map(strip.bottomLeft())};
     double top = corners[0].y(), bottom = top;
@@ -74,7 +72,6 @@ void readForStrip(const QImage& image, const QTransform& toPicture, const QRectF
     const int first = std::max(0, int(std::floor(top)) - 1), last = std::min(image.height() - 1, int(std::ceil(bottom)) + 1);
     const uchar* bits = image.constBits();
     const qsizetype line = image.bytesPerLine();
-    unsigned sum = 0;
     for (int y = first; y <= last; ++y) {
         // Where the row's middle meets the quadrilateral's edges, widened by the row's height.
         double from = std::numeric_limits<double>::max(), to = std::numeric_limits<double>::lowest();
@@ -95,11 +92,12 @@ void readForStrip(const QImage& image, const QTransform& toPicture, const QRectF
         if (right < left)
             continue;
         const uchar* row = bits + y * line;
+        // Asked for ahead, not waited for: the lines come in while the rest are asked for and the
+        // strip is drawn.
         for (qsizetype x = qsizetype(left) * 4; x <= qsizetype(right) * 4; x += 64)
-            sum += row[x];
-        sum += row[qsizetype(right) * 4];
+            __builtin_prefetch(row + x, 0, 2);
+        __builtin_prefetch(row + qsizetype(right) * 4, 0, 2);
     }
-    sink.store(sum, std::memory_order_relaxed);
 }
 
 QColor withAlpha(QColor colour, double alpha)
@@ -371,15 +369,15 @@ void WheelPlay::paintWheel(QPainter& painter, QPointF centre, bool special, int 
     // The face is round, clear outside its disc, and the hub is drawn over its middle.
     // The turned draw reads the picture across its rows, a path the processor's prefetch cannot
     // follow, and a frame later the picture is out of the caches again. Before each strip the part
-    // of the picture it reads is read in order, at the memory's pace: it and the strip's pixels
-    // then stay in the processor's own cache while they are drawn, where the whole picture read
-    // first was pushed out again by the strips drawn before it (the picture and the window's pixels
-    // it is drawn on are twice that cache).
+    // of the picture it reads is asked for row by row, at the memory's pace: it and the strip's
+    // pixels then stay in the processor's own cache while they are drawn, where the whole picture
+    // read first was pushed out again by the strips drawn before (the picture and the window's
+    // pixels it is drawn on are twice that cache).
     const QRectF faceArea = square.adjusted(-faceMargin, -faceMargin, faceMargin, faceMargin);
     const QTransform toPicture = painter.worldTransform().inverted()
                                  * QTransform::fromTranslate(-faceArea.left(), -faceArea.top()) * QTransform::fromScale(ratio, ratio);
     motion::drawInStrips(painter, faceArea, turned, {centre, wheelSide / 2 + faceMargin, hubOpaque},
-                         [&](const QRectF& strip) { readForStrip(turned, toPicture, strip); });
+                         [&](const QRectF& strip) { prefetchForStrip(turned, toPicture, strip); });
     painter.restore();
 
     if (special) {
