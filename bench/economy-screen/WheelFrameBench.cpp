@@ -17,6 +17,7 @@
 #include "OffscreenApp.h"
 
 #include "economy-screen/BurstLight.h"
+#include "economy-screen/BurstLook.h"
 #include "economy-screen/PrizeReveal.h"
 #include "economy-screen/VantelScreen.h"
 #include "economy-screen/WheelDrawing.h"
@@ -31,8 +32,10 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -294,6 +297,50 @@ void burstLight(benchmark::State& state)
     meter.report(state);
 }
 BENCHMARK(burstLight)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
+
+// The light alone of a legendary burst's frames once the flash is over, from 0.8 s to 2.8 s, at one
+// pixel a point as a frame writes it over its kept picture: only in the parts of the rows the frame
+// repaints (the cells along the rays' turning edges and the confetti), the rest left as it was.
+void burstLightAfterFlash(benchmark::State& state)
+{
+    const QSize size = WheelStage::burstSize;
+    QImage light(size, QImage::Format_ARGB32_Premultiplied);
+    std::vector<burst::RowPart> parts;
+    std::vector<int> starts;
+    qint64 since = 0;
+    bench::FrameMeter meter;
+    for (auto _ : state) {
+        since = since >= 2000 ? 0 : since + 16;
+        const double t = (800 + since) / 1000.0;
+        // The region's rows as the frame hands them over, a pixel more each way.
+        std::vector<std::vector<burst::RowPart>> rows(size_t(size.height()));
+        for (const QRect& part : burst::changed(Rarity::legendary, size, t - 0.016, t))
+            for (int y = std::max(0, part.top() - 1); y <= std::min(size.height() - 1, part.bottom() + 1); ++y)
+                rows[size_t(y)].push_back({std::max(0, part.left() - 1), std::min(size.width(), part.right() + 2)});
+        parts.clear();
+        starts.assign(1, 0);
+        for (auto& row : rows) {
+            std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            const size_t begun = parts.size();
+            for (const burst::RowPart& part : row) {
+                if (parts.size() > begun && part.first <= parts.back().last)
+                    parts.back().last = std::max(parts.back().last, part.last);
+                else
+                    parts.push_back(part);
+            }
+            starts.push_back(int(parts.size()));
+        }
+        burst::Rows wanted{parts, starts};
+        wanted.clearsRest = false;
+        meter.start();
+        burst::writeLight(light, size, QPointF(size.width() / 2.0, size.height() / 2.0), 1, Rarity::legendary, t,
+                          qRgb(0xC9, 0x8F, 0x00), wanted);
+        meter.stop();
+        benchmark::DoNotOptimize(light.constBits());
+    }
+    meter.report(state);
+}
+BENCHMARK(burstLightAfterFlash)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 
 // The prize's card growing in over the wheel at rest, a frame of its spring from its start to 0.4 s
 // repainting the card's area: its picture taken once for all the frames (revealGrowing/1, as the

@@ -29,6 +29,7 @@ namespace {
 // How far from an edge line a pixel's centre lies, inwards positive, in pixels: a·x + b·y + c.
 struct Edge {
     double a = 0, b = 0, c = 0;
+    double over = 0;  // 1 / a, or none for a side that runs along the rows
 };
 
 struct Ray {
@@ -70,27 +71,13 @@ float clamped(float value)
     return std::clamp(value, 0.0f, 1.0f);
 }
 
-// The pixels of row `y` from where a ray's side `edge` (slope `a` along the row, `across` at its
-// start) lies at least `inside` pixels in: [lo, hi] narrowed; false when none.
-bool narrow(double a, double across, double inside, double& lo, double& hi)
-{
-    const double limit = inside - across;
-    if (a > 1e-9)
-        lo = std::max(lo, limit / a);
-    else if (a < -1e-9)
-        hi = std::min(hi, limit / a);
-    else if (across < inside)
-        return false;
-    return true;
-}
-
 // A pixel number from a position that may lie far off the row, within [low, high].
-int pixelAt(double position, int low, int high)
+inline int pixelAt(double position, int low, int high)
 {
     return int(std::clamp(position, double(low), double(high)));
 }
 
-Run pixelsOf(double lo, double hi, int width)
+inline Run pixelsOf(double lo, double hi, int width)
 {
     return {pixelAt(std::ceil(lo - 0.5), 0, width), pixelAt(std::floor(hi - 0.5), -1, width - 1)};
 }
@@ -106,15 +93,28 @@ Crossing addRay(const Ray& ray, int y, int width, std::vector<float>& cover)
     if (Y < ray.top - 1 || Y > ray.bottom + 1)
         return out;
     double across[3];
+    // The pixels whose centre lies at most half a pixel outside every side, and those at least half
+    // a pixel inside: along the row each side's distance grows by its slope, so each bound is where
+    // that distance is a half.
     double lo = 0, hi = width, wholeLo = 0, wholeHi = width;
     bool whole = true;
     for (int e = 0; e < 3; ++e) {
-        across[e] = ray.sides[e].b * Y + ray.sides[e].c;
-        // Where the centre lies more than half a pixel outside a side, nothing of the ray shows.
-        if (!narrow(ray.sides[e].a, across[e], -0.5, lo, hi))
-            return out;
-        whole = narrow(ray.sides[e].a, across[e], 0.5, wholeLo, wholeHi) && whole;
+        const Edge& side = ray.sides[e];
+        across[e] = side.b * Y + side.c;
+        if (side.a > 1e-9) {
+            lo = std::max(lo, (-0.5 - across[e]) * side.over);
+            wholeLo = std::max(wholeLo, (0.5 - across[e]) * side.over);
+        } else if (side.a < -1e-9) {
+            hi = std::min(hi, (-0.5 - across[e]) * side.over);
+            wholeHi = std::min(wholeHi, (0.5 - across[e]) * side.over);
+        } else if (across[e] < -0.5) {
+            return out;  // the row lies more than half a pixel outside a side along it
+        } else {
+            whole = whole && across[e] >= 0.5;
+        }
     }
+    if (lo > hi)
+        return out;
     const Run all = pixelsOf(lo, hi, width);
     out.whole = whole ? pixelsOf(wholeLo, wholeHi, width) : Run{};
     out.whole.first = std::max(out.whole.first, all.first);
@@ -171,11 +171,11 @@ void shadeRow(QRgb* row, int first, int last, float offset, float dy2, float per
     }
 }
 
-// The rays' light over the flash in one run of a row, where the rays cover any of a pixel; each
-// pixel done is taken off `cover`, which so goes back to nothing for the next row. With `parts`,
-// only the pixels of the run within them are worked out, the rest of it taken off all the same.
-void raysRow(QRgb* row, const Run& run, float offset, float dy2, float perStep, Work& work,
-             std::span<const RowPart> parts = {})
+// The rays' light over the flash at one ray's edges in a row, where the rays cover any of a pixel;
+// each pixel done is taken off `cover`, which so goes back to nothing for the next row. With
+// `parts`, only the pixels of the edges within them are worked out, the rest taken off all the same.
+void edgesRow(QRgb* row, const Crossing& crossing, float offset, float dy2, float perStep, Work& work,
+              std::span<const RowPart> parts)
 {
     float* cover = work.cover.data();
     const auto lightUp = [&](int from, int to) {
@@ -190,14 +190,20 @@ void raysRow(QRgb* row, const Run& run, float offset, float dy2, float perStep, 
             cover[x] = 0;
         }
     };
-    if (parts.empty()) {
-        lightUp(run.first, run.last + 1);
-        return;
-    }
-    for (const RowPart& part : parts)
-        lightUp(std::max(run.first, part.first), std::min(run.last + 1, part.last));
-    if (run.last >= run.first)
+    for (const Run& run : {crossing.before, crossing.after}) {
+        if (run.last < run.first)
+            continue;
+        if (parts.empty()) {
+            lightUp(run.first, run.last + 1);
+            continue;
+        }
+        for (const RowPart& part : parts) {
+            if (part.first > run.last)
+                break;
+            lightUp(std::max(run.first, part.first), std::min(run.last + 1, part.last));
+        }
         std::fill(cover + run.first, cover + run.last + 1, 0.0f);
+    }
 }
 
 // Near the centre the rays are narrower than a pixel and meet: there a pixel's share is the part of
@@ -304,6 +310,8 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
             ray.sides[0] = side(-std::sin(a - half), std::cos(a - half), 0);
             ray.sides[1] = side(std::sin(a + half), -std::cos(a + half), 0);
             ray.sides[2] = side(-std::cos(a), -std::sin(a), far * std::cos(half));
+            for (Edge& edge : ray.sides)
+                edge.over = std::abs(edge.a) > 1e-9 ? 1 / edge.a : 0;
             const double y1 = cy + far * std::sin(a - half), y2 = cy + far * std::sin(a + half);
             ray.top = std::min({cy, y1, y2});
             ray.bottom = std::max({cy, y1, y2});
@@ -381,10 +389,8 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
             work.crossings.push_back(addRay(ray, y, width, work.cover));
         // Only the parts wanted of the edges are lit: the rest of the row is cleared.
         const std::span<const RowPart> lit = rows.whole() ? std::span<const RowPart>() : parts;
-        for (const Crossing& crossing : work.crossings) {
-            raysRow(row, crossing.before, offset, dy2f, perStepf, work, lit);
-            raysRow(row, crossing.after, offset, dy2f, perStepf, work, lit);
-        }
+        for (const Crossing& crossing : work.crossings)
+            edgesRow(row, crossing, offset, dy2f, perStepf, work, lit);
         for (const Crossing& crossing : work.crossings)
             for (const RowPart& part : parts)
                 shadeRow(row, std::max({crossing.whole.first, part.first, first}),

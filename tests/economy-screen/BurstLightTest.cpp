@@ -100,7 +100,9 @@ TEST(BurstLight, WrittenMatchesPaintedAtEachRatio)
         double t;
     } cases[] = {{Rarity::common, 0.3},    {Rarity::rare, 0.05},      {Rarity::rare, 0.45},
                  {Rarity::epic, 0.62},     {Rarity::legendary, 0.25}, {Rarity::legendary, 0.4},
-                 {Rarity::legendary, 2.0}, {Rarity::legendary, 3.0}};
+                 {Rarity::legendary, 2.0}, {Rarity::legendary, 3.0},
+                 // A ray's side along the columns, then along the rows.
+                 {Rarity::legendary, 0.775}, {Rarity::legendary, 1.225}};
     for (const qreal ratio : {1.0, 2.0}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "ratio " << ratio << ", rarity " << int(c.rarity) << ", t " << c.t);
@@ -178,7 +180,10 @@ TEST(BurstLight, PartsOfRowsAreWrittenAsInTheWholeLight)
         QPointF centre;
         bool clearsRest;
     } cases[] = {{0.2, centre, true}, {1.3, centre, true}, {0.2, centre, false}, {1.3, centre, false},
-                 {0.4, far, false},   {2.9, far, false}};
+                 {0.4, far, false},   {2.9, far, false},
+                 // A ray's side along the columns, then along the rows, where it meets a row
+                 // nowhere or all along.
+                 {0.775, centre, false}, {1.225, centre, false}, {1.225, centre, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "t " << c.t << ", centre " << c.centre.y() << ", clears " << c.clearsRest);
         burst::Rows rows{parts, starts};
