@@ -139,36 +139,59 @@ Crossing addRay(const Ray& ray, int y, int width, std::vector<float>& cover)
     return out;
 }
 
+// `count` pixels from `row` on set to `pixel`, four at a time.
+void fillPixels(QRgb* row, int count, QRgb pixel)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(int(pixel));
+    for (; x + 4 <= count; x += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), four);
+#endif
+    for (; x < count; ++x)
+        row[x] = pixel;
+}
+
 // Each squared distance's step, at most the last.
 inline size_t stepOf(float d2, float perStep)
 {
     return size_t(std::min(d2 * perStep, float(Work::steps)));
 }
 
-// Pixels of a row from `first` to before `last` from a table by squared distance; `offset` is
-// how far across from the centre a pixel lies less its number.
-void shadeRow(QRgb* row, int first, int last, float offset, float dy2, float perStep, const QRgb* shade)
+// Pixels `first` to before `last` of a row from a table by squared distance into `out`, from its
+// start; `offset` is how far across from the centre a pixel lies less its number. Each pixel's
+// distance is worked out from its own number, so a pixel comes out the same in whichever run.
+void shadeRun(QRgb* out, int first, int last, float offset, float dy2, float perStep, const QRgb* shade)
 {
     int x = first;
 #if defined(__SSE2__)
     // Four pixels' steps at a time.
     const __m128 most = _mm_set1_ps(float(Work::steps));
-    const __m128 down = _mm_set1_ps(dy2), per = _mm_set1_ps(perStep), four = _mm_set1_ps(4);
-    __m128 across4 = _mm_add_ps(_mm_set_ps(3, 2, 1, 0), _mm_set1_ps(float(first) + offset));
+    const __m128 down = _mm_set1_ps(dy2), per = _mm_set1_ps(perStep), shift = _mm_set1_ps(offset);
+    const __m128i four = _mm_set1_epi32(4);
+    __m128i numbers = _mm_add_epi32(_mm_set_epi32(3, 2, 1, 0), _mm_set1_epi32(first));
     alignas(16) std::int32_t steps[4];
-    for (; x + 4 <= last; x += 4, across4 = _mm_add_ps(across4, four)) {
+    for (; x + 4 <= last; x += 4, numbers = _mm_add_epi32(numbers, four)) {
+        const __m128 across4 = _mm_add_ps(_mm_cvtepi32_ps(numbers), shift);
         const __m128 at = _mm_min_ps(_mm_mul_ps(_mm_add_ps(_mm_mul_ps(across4, across4), down), per), most);
         _mm_store_si128(reinterpret_cast<__m128i*>(steps), _mm_cvttps_epi32(at));
-        row[x] = shade[steps[0]];
-        row[x + 1] = shade[steps[1]];
-        row[x + 2] = shade[steps[2]];
-        row[x + 3] = shade[steps[3]];
+        out[x - first] = shade[steps[0]];
+        out[x - first + 1] = shade[steps[1]];
+        out[x - first + 2] = shade[steps[2]];
+        out[x - first + 3] = shade[steps[3]];
     }
 #endif
     for (; x < last; ++x) {
         const float dx = float(x) + offset;
-        row[x] = shade[stepOf(dx * dx + dy2, perStep)];
+        out[x - first] = shade[stepOf(dx * dx + dy2, perStep)];
     }
+}
+
+// The same into a row's own pixels, numbered from the row's start.
+void shadeRow(QRgb* row, int first, int last, float offset, float dy2, float perStep, const QRgb* shade)
+{
+    if (last > first)
+        shadeRun(row + first, first, last, offset, dy2, perStep, shade);
 }
 
 // The rays' light over the flash at one ray's edges in a row, where the rays cover any of a pixel;
@@ -243,40 +266,39 @@ void centreRow(QRgb* row, int first, int last, double cx, double dy, const Fan& 
     }
 }
 
-} // namespace
-
-void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity rarity, double t, QRgb colour,
-                Rows rows)
+// What this thread keeps from frame to frame.
+Work& workHere()
 {
-    const int width = std::min(size.width(), image.width());
-    const int height = std::min(size.height(), image.height());
-    // A picture finer than any screen or a centre nowhere is not worked out.
-    if (width <= 0 || height <= 0 || !(scale > 0) || scale > 16 || image.format() != QImage::Format_ARGB32_Premultiplied)
-        return;
-    if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()) || std::abs(centre.x()) > 1e6
-        || std::abs(centre.y()) > 1e6) {
-        for (int y = 0; y < height; ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), width, QRgb(0));
-        return;
-    }
-    if (!(t > 0))
-        t = 0;
     thread_local Work work;
+    return work;
+}
+
+// The fades of a light at `t` made into `work`'s tables, which are kept while they stay the same.
+struct Fades {
+    bool flashes = false, rays = false;
+    double length = 0, reach2 = 0, perStep = 0;
+};
+
+Fades fadesOf(Work& work, double scale, Rarity rarity, double t, QRgb colour)
+{
+    Fades out;
     const Strength strength = of(rarity);
     Flash flash;
-    const bool flashes = burst::flash(rarity, t, flash);
-    const double length = rayLength(t);
-    const bool rays = strength.rays > 0 && length > 0;
+    out.flashes = burst::flash(rarity, t, flash);
+    out.length = rayLength(t);
+    out.rays = strength.rays > 0 && out.length > 0;
+    const double length = out.length;
 
     // The reach of the light in pixels; past it everything is clear.
-    const double reach = std::max(flashes ? flash.radius : 0.0, rays ? length : 0.0) * scale;
-    const double reach2 = reach * reach;
-    const double perStep = reach2 > 0 ? Work::steps / reach2 : 0;
+    const double reach = std::max(out.flashes ? flash.radius : 0.0, out.rays ? length : 0.0) * scale;
+    out.reach2 = reach * reach;
+    out.perStep = out.reach2 > 0 ? Work::steps / out.reach2 : 0;
+    const double perStep = out.perStep;
     const double outer = std::max(length, 71.0);
     // The distance in points at the middle of each step, and both fades there.
     const float stepSize = perStep > 0 ? float(1 / perStep) : 0, toPoints = float(1 / scale);
-    const float flashOpacity = flashes ? float(flash.opacity) : 0, flashEnd = flashes ? float(flash.radius) : 0;
-    const float overFlash = flashes ? 1 / flashEnd : 0;
+    const float flashOpacity = out.flashes ? float(flash.opacity) : 0, flashEnd = out.flashes ? float(flash.radius) : 0;
+    const float overFlash = out.flashes ? 1 / flashEnd : 0;
     const float rayGlow = float(strength.glow * 0.5), rayEnd = float(outer), overFade = float(1 / (outer - 70));
     const std::array<float, 7> madeFor{std::bit_cast<float>(colour), stepSize, flashOpacity, flashEnd, rayGlow, rayEnd,
                                        toPoints};
@@ -295,6 +317,38 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
     }
     work.flash[Work::steps] = work.rayLight[Work::steps] = 0;
     work.flashShade[Work::steps] = work.rayShade[Work::steps] = 0;
+    return out;
+}
+
+} // namespace
+
+bool settled(Rarity rarity, double t)
+{
+    Flash flash;
+    return of(rarity).rays > 0 && !burst::flash(rarity, t, flash) && rayLength(t) >= rayLength(seconds);
+}
+
+void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity rarity, double t, QRgb colour,
+                Rows rows)
+{
+    const int width = std::min(size.width(), image.width());
+    const int height = std::min(size.height(), image.height());
+    // A picture finer than any screen or a centre nowhere is not worked out.
+    if (width <= 0 || height <= 0 || !(scale > 0) || scale > 16 || image.format() != QImage::Format_ARGB32_Premultiplied)
+        return;
+    if (!std::isfinite(centre.x()) || !std::isfinite(centre.y()) || std::abs(centre.x()) > 1e6
+        || std::abs(centre.y()) > 1e6) {
+        for (int y = 0; y < height; ++y)
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)), width, QRgb(0));
+        return;
+    }
+    if (!(t > 0))
+        t = 0;
+    Work& work = workHere();
+    const Strength strength = of(rarity);
+    const Fades fades = fadesOf(work, scale, rarity, t, colour);
+    const bool flashes = fades.flashes, rays = fades.rays;
+    const double length = fades.length, reach2 = fades.reach2, perStep = fades.perStep;
 
     const double cx = centre.x(), cy = centre.y();
     work.rays.clear();
@@ -325,6 +379,8 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
 
     // Where only the parts are read, the pixels of them outside [from, to) are cleared, no others.
     const bool clearsRest = rows.whole() || rows.clearsRest;
+    // Laid down where a ray covers all from a light held over the picture beneath, rather than shaded.
+    const bool heldInside = rows.heldInside && !clearsRest && settled(rarity, t);
     const auto clearParts = [&](QRgb* row, std::span<const RowPart> parts, int from, int to) {
         for (const RowPart& part : parts) {
             const int first = std::clamp(part.first, 0, width), last = std::clamp(part.last, first, width);
@@ -392,10 +448,14 @@ void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity 
         for (const Crossing& crossing : work.crossings)
             edgesRow(row, crossing, offset, dy2f, perStepf, work, lit);
         for (const Crossing& crossing : work.crossings)
-            for (const RowPart& part : parts)
-                shadeRow(row, std::max({crossing.whole.first, part.first, first}),
-                         std::min({crossing.whole.last + 1, part.last, last}), offset, dy2f, perStepf,
-                         work.rayShade.data());
+            for (const RowPart& part : parts) {
+                const int from = std::max({crossing.whole.first, part.first, first});
+                const int to = std::min({crossing.whole.last + 1, part.last, last});
+                if (!heldInside)
+                    shadeRow(row, from, to, offset, dy2f, perStepf, work.rayShade.data());
+                else
+                    fillPixels(row + from, to - from, heldPixel);
+            }
         if (dy2 < fan.reach * fan.reach)
             for (const RowPart& part : parts) {
                 const int from = std::clamp(part.first, first, last), to = std::clamp(part.last, from, last);
@@ -598,6 +658,70 @@ __attribute__((target("avx2"))) void blendRowWide(QRgb* out, const QRgb* beneath
 }
 #endif
 
+// The same where the light may also hold `heldPixel`: there the pixel of `held` is laid down.
+void blendHeldRow(QRgb* out, const QRgb* beneath, const QRgb* light, const QRgb* held, int count)
+{
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i clear = _mm_setzero_si128(), inside = _mm_set1_epi32(int(heldPixel));
+    for (; x + 4 <= count; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(light + x));
+        const __m128i there = _mm_cmpeq_epi32(s, inside);
+        if (_mm_movemask_epi8(there) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_loadu_si128(reinterpret_cast<const __m128i*>(held + x)));
+            continue;
+        }
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, clear)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_loadu_si128(reinterpret_cast<const __m128i*>(beneath + x)));
+            continue;
+        }
+        if (_mm_movemask_epi8(there) == 0) {
+            blendRow(out + x, beneath + x, light + x, 4);
+            continue;
+        }
+        for (int i = x; i < x + 4; ++i)
+            out[i] = light[i] == heldPixel ? held[i] : light[i] + byteMul(beneath[i], qAlpha(~light[i]));
+    }
+#endif
+    for (; x < count; ++x)
+        out[x] = light[x] == heldPixel ? held[x] : light[x] + byteMul(beneath[x], qAlpha(~light[x]));
+}
+
+#if defined(VANTEL_AVX2)
+__attribute__((target("avx2"))) void blendHeldRowWide(QRgb* out, const QRgb* beneath, const QRgb* light,
+                                                      const QRgb* held, int count)
+{
+    int x = 0;
+    const __m256i inside = _mm256_set1_epi32(int(heldPixel));
+    const __m256i mask = _mm256_set1_epi32(0x00ff00ff), half = _mm256_set1_epi16(0x80), full = _mm256_set1_epi16(0xff);
+    for (; x + 8 <= count; x += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(light + x));
+        const __m256i there = _mm256_cmpeq_epi32(s, inside);
+        if (_mm256_movemask_epi8(there) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(held + x)));
+            continue;
+        }
+        if (_mm256_testz_si256(s, s)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(beneath + x)));
+            continue;
+        }
+        const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(beneath + x));
+        __m256i rest = _mm256_srli_epi32(s, 24);
+        rest = _mm256_sub_epi16(full, _mm256_or_si256(rest, _mm256_slli_epi32(rest, 16)));
+        __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(under, 8), rest);
+        __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(under, mask), rest);
+        rb = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), half), 8);
+        ag = _mm256_andnot_si256(mask, _mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half));
+        __m256i blended = _mm256_add_epi8(s, _mm256_or_si256(rb, ag));
+        // Where the held light lies among the rest, its pixels over the blend's.
+        if (!_mm256_testz_si256(there, there))
+            blended = _mm256_blendv_epi8(blended, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(held + x)), there);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), blended);
+    }
+    blendHeldRow(out + x, beneath + x, light + x, held + x, count - x);
+}
+#endif
+
 } // namespace
 
 void doubleSize(const QImage& from, QSize size, QImage& to)
@@ -638,8 +762,37 @@ void doubleSize(const QImage& from, QSize size, QImage& to)
     }
 }
 
+void holdOver(QImage& held, const QImage& beneath, const QRegion& area, QPointF centre, double scale, Rarity rarity,
+              QRgb colour)
+{
+    if (held.size() != beneath.size() || held.format() != QImage::Format_ARGB32_Premultiplied
+        || beneath.format() != QImage::Format_ARGB32_Premultiplied || !(scale > 0) || scale > 16
+        || !std::isfinite(centre.x()) || !std::isfinite(centre.y()) || std::abs(centre.x()) > 1e6
+        || std::abs(centre.y()) > 1e6 || of(rarity).rays <= 0)
+        return;
+    Work& work = workHere();
+    const Fades fades = fadesOf(work, scale, rarity, seconds, colour);
+    auto blend = &blendRow;
+#if defined(VANTEL_AVX2)
+    if (wide())
+        blend = &blendRowWide;
+#endif
+    thread_local std::vector<QRgb> light;
+    const float offset = float(0.5 - centre.x()), perStep = float(fades.perStep);
+    for (const QRect& part : area & beneath.rect()) {
+        if (light.size() < size_t(part.width()))
+            light.resize(size_t(part.width()));
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const double dy = y + 0.5 - centre.y();
+            shadeRun(light.data(), part.left(), part.right() + 1, offset, float(dy * dy), perStep, work.rayShade.data());
+            blend(reinterpret_cast<QRgb*>(held.scanLine(y)) + part.left(),
+                  reinterpret_cast<const QRgb*>(beneath.constScanLine(y)) + part.left(), light.data(), part.width());
+        }
+    }
+}
+
 bool lightOver(QImage& to, QPoint at, const QImage& beneath, const QRegion& parts, const QImage& light, QSize size,
-               QPoint lightAt, bool twice)
+               QPoint lightAt, bool twice, const QImage* held)
 {
     const int width = std::min(size.width(), light.width()), height = std::min(size.height(), light.height());
     const bool lights = width > 0 && height > 0;
@@ -648,6 +801,13 @@ bool lightOver(QImage& to, QPoint at, const QImage& beneath, const QRegion& part
         || (lights && light.format() != QImage::Format_ARGB32_Premultiplied))
         return false;
     const QRect lit = lights ? QRect(lightAt, QSize(width, height) * (twice ? 2 : 1)) : QRect();
+    if (held && (twice || held->size() != beneath.size() || held->format() != QImage::Format_ARGB32_Premultiplied))
+        held = nullptr;
+    auto blendHeld = &blendHeldRow;
+#if defined(VANTEL_AVX2)
+    if (wide())
+        blendHeld = &blendHeldRowWide;
+#endif
     const QRect within = beneath.rect() & to.rect().translated(-at);
     // The light's half rows doubled along, three at a time as the rows move, and one row doubled.
     thread_local std::vector<quint16> along;
@@ -685,12 +845,12 @@ bool lightOver(QImage& to, QPoint at, const QImage& beneath, const QRegion& part
             if (doubled.size() < lanes / 4)
                 doubled.resize(lanes / 4);
         }
-        int held[3] = {-1, -1, -1};
+        int alongHeld[3] = {-1, -1, -1};
         const auto alongOf = [&](int y) -> const quint16* {
             quint16* row = along.data() + size_t(y % 3) * lanes;
-            if (held[y % 3] != y) {
+            if (alongHeld[y % 3] != y) {
                 alongRow(reinterpret_cast<const QRgb*>(light.constScanLine(y)) + first, last - first, row);
-                held[y % 3] = y;
+                alongHeld[y % 3] = y;
             }
             return row;
         };
@@ -711,7 +871,11 @@ bool lightOver(QImage& to, QPoint at, const QImage& beneath, const QRegion& part
             } else {
                 shine = reinterpret_cast<const QRgb*>(light.constScanLine(y - lit.top())) + (from - lit.left());
             }
-            blend(out + from, under + from, shine, end - from);
+            if (held)
+                blendHeld(out + from, under + from, shine, reinterpret_cast<const QRgb*>(held->constScanLine(y)) + from,
+                          end - from);
+            else
+                blend(out + from, under + from, shine, end - from);
             copy(out + end, under + end, area.right() + 1 - end);
         }
     }

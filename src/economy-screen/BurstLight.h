@@ -29,6 +29,10 @@ struct Rows {
     std::span<const RowPart> parts;
     std::span<const int> starts;
     bool clearsRest = true;
+    // For a caller that reads no more than the parts and lays the light held by holdOver where
+    // `heldPixel` stands: once the light is settled, the pixels a ray covers whole are written so,
+    // not shaded.
+    bool heldInside = false;
     bool whole() const { return starts.empty(); }
     std::span<const RowPart> of(int y) const
     {
@@ -39,6 +43,19 @@ struct Rows {
 };
 void writeLight(QImage& image, QSize size, QPointF centre, double scale, Rarity rarity, double t, QRgb colour,
                 Rows rows = {});
+
+// Once the flash is over and the rays stand at their length, a ray lights every pixel it covers
+// whole as in every later frame, whatever its turn: whether the light at `t` is so.
+bool settled(Rarity rarity, double t);
+// A pixel no premultiplied light takes (clear, with colour), standing for the held light.
+inline constexpr QRgb heldPixel = 0x00ffffff;
+// The light a settled ray gives a pixel it covers whole, as writeLight writes it, blended over
+// `beneath` into `held` (both premultiplied ARGB, of one size) within `area`; `centre` and `scale`
+// as for writeLight, in the pixels of `beneath`. Made once, it is laid down where the rays cover all
+// at each frame after, rather than worked out and blended again. Nothing is written for a rarity
+// without rays or pictures of other formats or sizes.
+void holdOver(QImage& held, const QImage& beneath, const QRegion& area, QPointF centre, double scale, Rarity rarity,
+              QRgb colour);
 
 // The top left `size` of `from` (premultiplied ARGB) at twice its pixels into the top left of `to`
 // (the same format, at least twice as big), each pixel sampled as a smooth scaling samples it:
@@ -54,8 +71,9 @@ void doubleSize(const QImage& from, QSize size, QImage& to);
 // one picture over another at full opacity, to the same pixel. Copying the picture, doubling the
 // light into a picture of its own and blending that were four passes over every pixel the frame
 // repaints. With no `size`, the picture alone. False, and nothing written, for pictures of other
-// formats.
+// formats. With `held` (as holdOver makes it over `beneath`) and not `twice`, where the light holds
+// `heldPixel` the pixel of `held` is laid down.
 bool lightOver(QImage& to, QPoint at, const QImage& beneath, const QRegion& parts, const QImage& light, QSize size,
-               QPoint lightAt, bool twice);
+               QPoint lightAt, bool twice, const QImage* held = nullptr);
 
 } // namespace burst

@@ -62,6 +62,7 @@ const QImage& KeptBeneath::picture(const QRegion& region, qreal ratio)
         m_picture = QImage(device, QImage::Format_ARGB32_Premultiplied);
         m_picture.setDevicePixelRatio(ratio);
         m_fresh = QRegion();
+        m_redrawn = QRegion(m_picture.rect());
     }
     if (const QRegion stale = wanted - m_fresh; !stale.isEmpty()) {
         // The window's ground first, as the window lays it under its views.
@@ -75,6 +76,8 @@ const QImage& KeptBeneath::picture(const QRegion& region, qreal ratio)
         ground.end();
         take(m_picture, stale);
         m_fresh += stale;
+        for (const QRect& area : stale)
+            m_redrawn += QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
     }
     return m_picture;
 }

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QRegion>
 
+#include <utility>
+
 class QPainter;
 class QWidget;
 
@@ -42,6 +44,9 @@ public:
     const QImage& picture(const QRegion& region, qreal ratio);
     // While the views beneath draw themselves into the picture.
     bool taking() const { return m_taking; }
+    // Where the picture was drawn again since last asked, in its pixels: what is made from it is
+    // stale there.
+    QRegion takeRedrawn() { return std::exchange(m_redrawn, QRegion()); }
 
 private:
     // Draws what lies beneath in `area` over what `picture` holds there.
@@ -50,5 +55,6 @@ private:
     QWidget& m_over;
     QImage m_picture;
     QRegion m_fresh;  // the parts of the picture that show what lies beneath now
+    QRegion m_redrawn;
     bool m_taking = false;
 };

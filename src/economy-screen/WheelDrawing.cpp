@@ -241,17 +241,38 @@ void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const
         // lies beneath as that is laid down, made at half the pixels and doubled only where the frame
         // repaints; faded, the picture is laid down first and the light painted over it.
         const bool over = beneath && qRound(painter.opacity() * 256) >= 256;
+        const bool halved = ratio != device;
+        // Where the rays cover all, the settled light is held laid over the picture: its pixels come
+        // out as the light written there wherever its centre lies on the halves of pixels.
+        const QPointF middle = c * ratio;
+        HeldLight* held = over && !halved && !pixels.isEmpty() && burst::settled(rarity, t)
+                                  && std::fmod(2 * middle.x(), 1.0) == 0 && std::fmod(2 * middle.y(), 1.0) == 0
+                              ? beneath->held
+                              : nullptr;
+        if (held) {
+            const std::array<double, 5> madeFor{double(colour.rgb()), ratio, double(int(rarity)), middle.x(), middle.y()};
+            if (held->picture.size() != beneath->picture.size() || held->madeFor != madeFor) {
+                held->picture = QImage(beneath->picture.size(), QImage::Format_ARGB32_Premultiplied);
+                held->fresh = QRegion();
+                held->madeFor = madeFor;
+            }
+            if (const QRegion wanted = (beneath->pixels & pixels) - held->fresh; !wanted.isEmpty()) {
+                burst::holdOver(held->picture, beneath->picture, wanted, middle, ratio, rarity, colour.rgb());
+                held->fresh += wanted;
+            }
+        }
         if (!pixels.isEmpty()) {
             // Laid over the picture, the light is read only where the frame repaints: the rest of
             // it is not cleared.
             burst::Rows rows = rowParts(parts, pixels, ratio);
             rows.clearsRest = !over;
+            rows.heldInside = held != nullptr;
             burst::writeLight(kept, pixels.size(), (c - origin) * ratio, ratio, rarity, t, colour.rgb(), rows);
         }
         if (beneath) {
-            const bool twice = ratio != device;
             burst::lightOver(beneath->to, beneath->at, beneath->picture, beneath->pixels, picture,
-                             over ? pixels.size() : QSize(), twice ? pixels.topLeft() * 2 : pixels.topLeft(), twice);
+                             over ? pixels.size() : QSize(), halved ? pixels.topLeft() * 2 : pixels.topLeft(), halved,
+                             held ? &held->picture : nullptr);
         }
         if (!over && !pixels.isEmpty() && ratio != device) {
             // Made at half the pixels: doubled here as a smooth scaling would, then laid down pixel

@@ -2,14 +2,15 @@
 #include "catalog/Rarity.h"
 
 #include <QColor>
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QRegion>
 #include <QString>
 
+#include <array>
 #include <optional>
 
-class QImage;
 class QPainter;
 
 // The drawings of the wheel column that are pictures rather than controls: the wheel's face with
@@ -37,11 +38,21 @@ int phase(bool spinning, double secondsSince2001);
 // With `beneath` (and a painter that at most moves what it draws), the burst lies over a picture of
 // what is beneath it and lays that down too, straight into the pixels the painter paints on, the
 // light blended over it as it is copied.
+// Once the flash is over and the rays stand at their length, the light where a ray covers all stays
+// the same: laid over the picture beneath once, it is copied there at each frame after, and a frame
+// works out and blends only the rays' edges and their meeting at the centre. The view keeping the
+// picture beneath keeps this beside it, and takes from `fresh` wherever it draws that picture again.
+struct HeldLight {
+    QImage picture;                   // the picture beneath with that light over it
+    QRegion fresh;                    // where it is so now, in its pixels
+    std::array<double, 5> madeFor{};  // the colour, the pixels a point, the rarity and the centre
+};
 struct Beneath {
     const QImage& picture;  // in the burst's device pixels
     QImage& to;             // what the painter paints on
     QPoint at;              // where the burst's top left pixel lies in `to`
     QRegion pixels;         // the burst's device pixels repainted now
+    HeldLight* held = nullptr;
 };
 void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const QColor& colour, const QColor& gold,
            const QColor& accent, const QRectF& seen, const QRegion& parts = {}, const Beneath* beneath = nullptr);

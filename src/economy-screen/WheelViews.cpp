@@ -796,10 +796,11 @@ void PrizeBurst::paintEvent(QPaintEvent* event)
             && QPointF(at) == QPointF(placed.dx(), placed.dy())
             && (pixels->format() == QImage::Format_ARGB32_Premultiplied || pixels->format() == QImage::Format_RGB32)) {
             const QImage& picture = m_beneath->picture(event->region(), ratio);
+            m_held.fresh -= m_beneath->takeRedrawn();
             // What the window repaints of the burst, in its pixels.
             const QRegion clip = painter.paintEngine()->systemClip();
             const QRegion repainted = clip.isEmpty() ? QRegion(picture.rect()) : clip.translated(-at);
-            const wheeldrawing::Beneath beneath{picture, *pixels, at, repainted};
+            const wheeldrawing::Beneath beneath{picture, *pixels, at, repainted, &m_held};
             painter.setOpacity(fade);
             wheeldrawing::burst(painter, rect(), m_rarity, m_shown, colour, gold, accent, event->rect(), event->region(),
                                 &beneath);

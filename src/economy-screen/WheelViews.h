@@ -184,6 +184,7 @@ private:
     const platform::Clock& m_clock;
     std::function<QRegion()> m_covered;
     std::optional<KeptBeneath> m_beneath;  // with a ViewChanges to tell it
+    wheeldrawing::HeldLight m_held;         // the settled light laid over that picture
     std::vector<QPointer<QWidget>> m_watched;
     bool m_watchAgain = false;  // a view came into one watched, to be watched once it is placed
     Rarity m_rarity;

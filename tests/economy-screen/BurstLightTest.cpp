@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -341,4 +342,75 @@ TEST(BurstLight, LaidOverOnlyPicturesOfItsFormats)
     EXPECT_EQ(to.pixel(4, 0), QColor(Qt::blue).rgb());
     EXPECT_EQ(to.pixel(7, 4), QColor(Qt::red).rgb());
     EXPECT_EQ(to.pixel(7, 5), QColor(Qt::blue).rgb());
+}
+
+// Once the light is settled, a frame that writes the pixels the rays cover whole as the held light
+// and lays down the light held over the picture there is, pixel for pixel, the frame that shades
+// and blends them: held once for every frame after, whichever way the rays stand, at a pixel a point
+// and between, over opaque and translucent pictures, into windows with and without alpha, in parts
+// cut anyhow and running off the light; before the light settles nothing is written as held.
+TEST(BurstLight, TheHeldLightLaidDownIsTheLightBlended)
+{
+    const QSize points(360, 330);
+    const QRgb colour = qRgb(0xAF, 0x52, 0xDE);
+    for (const qreal scale : {1.0, 1.5}) {
+        for (const bool alpha : {false, true}) {
+            const QSize pixels = (QSizeF(points) * scale).toSize();
+            QImage beneath(pixels, QImage::Format_ARGB32_Premultiplied);
+            for (int y = 0; y < pixels.height(); ++y)
+                for (int x = 0; x < pixels.width(); ++x) {
+                    const int a = !alpha ? 255 : (x / 30 + y / 20) % 3 == 0 ? 0 : (x * 7 + y) % 256;
+                    beneath.setPixel(x, y, qPremultiply(qRgba((x * 3) % 256, (y * 5) % 256, (x + y) % 256, a)));
+                }
+            // The light's own picture starts off its centre, as a frame's cut by what it repaints.
+            const QPoint lightAt(7, 3);
+            const QSize size = pixels - QSize(lightAt.x(), lightAt.y()) - QSize(2, 9);
+            const QPointF centre = QPointF(180, 165) * scale;
+            QImage held(pixels, QImage::Format_ARGB32_Premultiplied);
+            burst::holdOver(held, beneath, QRegion(beneath.rect()), centre, scale, Rarity::legendary, colour);
+            for (const double t : {0.6, 0.9, 1.37, 2.2, 2.95}) {
+                SCOPED_TRACE(testing::Message() << "scale " << scale << ", alpha " << alpha << ", t " << t);
+                // Bands of parts: cut at odd pixels, one running past the light's end.
+                std::vector<burst::RowPart> parts;
+                std::vector<int> starts{0};
+                QRegion repainted;
+                for (int y = 0; y < size.height(); ++y) {
+                    if (y % 40 < 29) {
+                        parts.push_back({(y * 7) % 50, 90 + (y * 3) % 70});
+                        parts.push_back({170, 171});
+                        parts.push_back({200 + y % 13, size.width() + 30});
+                        for (const burst::RowPart& part : std::span(parts).last(3))
+                            repainted += QRect(part.first + lightAt.x(), y + lightAt.y(), part.last - part.first, 1);
+                    }
+                    starts.push_back(int(parts.size()));
+                }
+                repainted &= beneath.rect();
+                burst::Rows rows{parts, starts};
+                rows.clearsRest = false;
+                QImage plain(pixels, QImage::Format_ARGB32_Premultiplied);
+                plain.fill(qRgba(1, 2, 3, 4));
+                QImage heldLight = plain.copy();
+                burst::writeLight(plain, size, centre - lightAt, scale, Rarity::legendary, t, colour, rows);
+                rows.heldInside = true;
+                burst::writeLight(heldLight, size, centre - lightAt, scale, Rarity::legendary, t, colour, rows);
+                int inside = 0;
+                for (int y = 0; y < size.height(); ++y)
+                    for (int x = 0; x < size.width(); ++x)
+                        inside += heldLight.pixel(x, y) == burst::heldPixel;
+                if (burst::settled(Rarity::legendary, t)) {
+                    EXPECT_GT(inside, 5000);
+                } else {
+                    EXPECT_EQ(inside, 0);
+                }
+                for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied}) {
+                    QImage blended(pixels + QSize(5, 5), format), laid(pixels + QSize(5, 5), format);
+                    blended.fill(qRgb(12, 200, 34));
+                    laid.fill(qRgb(12, 200, 34));
+                    ASSERT_TRUE(burst::lightOver(blended, QPoint(3, 2), beneath, repainted, plain, size, lightAt, false));
+                    ASSERT_TRUE(burst::lightOver(laid, QPoint(3, 2), beneath, repainted, heldLight, size, lightAt, false, &held));
+                    ASSERT_EQ(laid, blended);
+                }
+            }
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "../ui/ThemeFixture.h"
 #include "SpinRig.h"
 
+#include "economy-screen/BurstLight.h"
 #include "economy-screen/BurstLook.h"
 #include "economy-screen/MascotStage.h"
 #include "economy-screen/PrizeReveal.h"
@@ -1272,6 +1273,68 @@ TEST(CardView, ABurstToldOfTheViewsBeneathKeepsAPictureOfThem)
     edge->set(Qt::blue);
     EXPECT_TRUE(testsupport::waitUntil([&] { return shown({770, 120}) == QColor(Qt::blue); }));
     EXPECT_EQ(shown({790, 120}), QColor(Qt::blue));
+}
+
+// Once the flash is over, the light where the rays cover all is held laid over the picture of what
+// lies beneath: a view there that says it changed shows its change under the rays too, as the light
+// drawn transparent over the views shows it, frame after frame as they turn.
+TEST(CardView, AfterTheFlashAViewBeneathAKeptBurstShowsItsChangeUnderTheRays)
+{
+    CardRig rig(460);
+    ViewChanges changes;
+    LoneBurst lone(rig, Rarity::legendary, &changes);
+    PrizeBurst* burst = lone.burst;
+    auto* middle = new ToldSwatch(changes, &lone.stage);
+    middle->setGeometry(230, 200, 320, 320);
+    middle->stackUnder(burst);
+    QPalette ground = lone.stage.palette();
+    ground.setColor(QPalette::Window, rig.theme.color(rig.theme.palette().card));
+    lone.stage.setPalette(ground);
+    lone.stage.setAutoFillBackground(true);
+    lone.stage.show();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle()->isExposed(); }));
+    const qreal ratio = lone.stage.devicePixelRatio();
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            rig.clock.advance(std::chrono::milliseconds(17));
+            burst->frame();
+            QCoreApplication::sendPostedEvents(lone.stage.window(), QEvent::UpdateRequest);
+        }
+    };
+    // What the window shows of the burst, and the light drawn over the views beneath it.
+    const auto kept = [&] {
+        return onScreen(lone.stage)
+            .copy(QRect(burst->geometry().topLeft() * ratio, burst->size() * ratio))
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto overTheViews = [&] {
+        QImage over(burst->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        over.setDevicePixelRatio(ratio);
+        over.fill(rig.theme.color(rig.theme.palette().card));
+        burst->hide();
+        lone.stage.render(&over, QPoint(), QRegion(burst->geometry()));
+        QPainter painter(&over);
+        wheeldrawing::burst(painter, QRectF(burst->rect()), Rarity::legendary, burst->elapsed(),
+                            rig.theme.color(rarityColour(Rarity::legendary)), rig.theme.color(pointsGold),
+                            rig.theme.color(rig.theme.palette().accent), QRectF(burst->rect()));
+        painter.end();
+        burst->show();
+        QCoreApplication::sendPostedEvents(lone.stage.window(), QEvent::UpdateRequest);
+        return over.convertToFormat(QImage::Format_RGB32);
+    };
+    const auto same = [&] {
+        const QImage shown = kept();  // before the views are drawn again for the other
+        return shown == overTheViews();
+    };
+    rig.clock.advance(std::chrono::milliseconds(1200));
+    frames(3);
+    ASSERT_TRUE(burst::settled(Rarity::legendary, burst->elapsed()));
+    EXPECT_TRUE(same());
+    middle->set(Qt::blue);
+    frames(1);
+    EXPECT_TRUE(same());
+    frames(20);
+    EXPECT_TRUE(same());
 }
 
 // A view partly out from under a burst that keeps a picture of what lies beneath it shows a change

@@ -2,6 +2,7 @@
 // from scratch, on plain and fine screens.
 #include "../ui/ThemeFixture.h"
 
+#include "economy-screen/BurstLight.h"
 #include "economy-screen/BurstLook.h"
 #include "economy-screen/CardServices.h"
 #include "economy-screen/WheelDrawing.h"
@@ -322,33 +323,41 @@ TEST(PrizeBurst, AFrameLaidOverThePictureInOnePassIsTheFramePaintedOverIt)
             painter.setOpacity(c.fade);
             wheeldrawing::burst(painter, rect, c.rarity, c.t, colour, gold, accent, seen, parts);
         }
-        // The frame laid down with the picture, into a window's pixels that held something else.
-        QImage window(pixels, c.format);
-        window.setDevicePixelRatio(c.ratio);
-        window.fill(qRgb(12, 200, 34));
-        {
-            QPainter painter(&window);
-            painter.setClipRegion(inPoints);
-            painter.setOpacity(c.fade);
-            const wheeldrawing::Beneath over{beneath, window, QPoint(), repainted};
-            wheeldrawing::burst(painter, rect, c.rarity, c.t, colour, gold, accent, seen, parts, &over);
-        }
-        // The legendary flash over its stripes, to look at.
-        if (&c == &cases[0]) {
-            const QString file = QDir(testsupport::TestEnvironment::galleryFolder()).filePath(QStringLiteral("PrizeBurst-over-picture.png"));
-            EXPECT_TRUE(window.save(file));
-        }
-        const QImage expected = painted.convertToFormat(c.format);
-        int wrong = 0;
-        for (int y = 0; y < pixels.height(); ++y) {
-            const auto* got = reinterpret_cast<const QRgb*>(window.constScanLine(y));
-            const auto* want = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
-            for (int x = 0; x < pixels.width(); ++x) {
-                const QRgb should = repainted.contains(QPoint(x, y)) ? want[x] : qRgb(12, 200, 34);
-                if (got[x] != should && ++wrong <= 3)
-                    ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << got[x] << " for " << should;
+        // The frame laid down with the picture, into a window's pixels that held something else;
+        // and again with the settled light held over the picture, as the burst's view holds it.
+        for (const bool holding : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "holding " << holding);
+            QImage window(pixels, c.format);
+            window.setDevicePixelRatio(c.ratio);
+            window.fill(qRgb(12, 200, 34));
+            wheeldrawing::HeldLight held;
+            {
+                QPainter painter(&window);
+                painter.setClipRegion(inPoints);
+                painter.setOpacity(c.fade);
+                const wheeldrawing::Beneath over{beneath, window, QPoint(), repainted, holding ? &held : nullptr};
+                wheeldrawing::burst(painter, rect, c.rarity, c.t, colour, gold, accent, seen, parts, &over);
             }
+            if (holding && c.fade == 1 && c.ratio == 1 && burst::settled(c.rarity, c.t)) {
+                EXPECT_FALSE(held.fresh.isEmpty());
+            }
+            // The legendary flash over its stripes, to look at.
+            if (&c == &cases[0]) {
+                const QString file = QDir(testsupport::TestEnvironment::galleryFolder()).filePath(QStringLiteral("PrizeBurst-over-picture.png"));
+                EXPECT_TRUE(window.save(file));
+            }
+            const QImage expected = painted.convertToFormat(c.format);
+            int wrong = 0;
+            for (int y = 0; y < pixels.height(); ++y) {
+                const auto* got = reinterpret_cast<const QRgb*>(window.constScanLine(y));
+                const auto* want = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+                for (int x = 0; x < pixels.width(); ++x) {
+                    const QRgb should = repainted.contains(QPoint(x, y)) ? want[x] : qRgb(12, 200, 34);
+                    if (got[x] != should && ++wrong <= 3)
+                        ADD_FAILURE() << "at " << x << "," << y << ": " << std::hex << got[x] << " for " << should;
+                }
+            }
+            EXPECT_EQ(wrong, 0);
         }
-        EXPECT_EQ(wrong, 0);
     }
 }
