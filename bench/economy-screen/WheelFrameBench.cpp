@@ -300,7 +300,8 @@ BENCHMARK(burstLight)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 
 // The light alone of a legendary burst's frames once the flash is over, from 0.8 s to 2.8 s, at one
 // pixel a point as a frame writes it over its kept picture: only in the parts of the rows the frame
-// repaints (the cells along the rays' turning edges and the confetti), the rest left as it was.
+// repaints (the cells along the rays' turning edges and the confetti), the rest left as it was, and
+// where a ray covers all the held light's mark.
 void burstLightAfterFlash(benchmark::State& state)
 {
     const QSize size = WheelStage::burstSize;
@@ -332,6 +333,7 @@ void burstLightAfterFlash(benchmark::State& state)
         }
         burst::Rows wanted{parts, starts};
         wanted.clearsRest = false;
+        wanted.heldInside = true;
         meter.start();
         burst::writeLight(light, size, QPointF(size.width() / 2.0, size.height() / 2.0), 1, Rarity::legendary, t,
                           qRgb(0xC9, 0x8F, 0x00), wanted);

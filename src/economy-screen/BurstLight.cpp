@@ -634,25 +634,27 @@ void blendRow(QRgb* out, const QRgb* beneath, const QRgb* light, int count)
 }
 
 #if defined(VANTEL_AVX2)
+// Eight pixels of light `s` over eight beneath, as blendRow blends them.
+__attribute__((target("avx2"))) inline __m256i overEight(__m256i s, __m256i under)
+{
+    const __m256i mask = _mm256_set1_epi32(0x00ff00ff), half = _mm256_set1_epi16(0x80), full = _mm256_set1_epi16(0xff);
+    __m256i rest = _mm256_srli_epi32(s, 24);
+    rest = _mm256_sub_epi16(full, _mm256_or_si256(rest, _mm256_slli_epi32(rest, 16)));
+    __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(under, 8), rest);
+    __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(under, mask), rest);
+    rb = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), half), 8);
+    ag = _mm256_andnot_si256(mask, _mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half));
+    return _mm256_add_epi8(s, _mm256_or_si256(rb, ag));
+}
+
 // The same on processors with AVX2, twice the pixels at a time: the same sums, so the same pixels.
 __attribute__((target("avx2"))) void blendRowWide(QRgb* out, const QRgb* beneath, const QRgb* light, int count)
 {
     int x = 0;
-    const __m256i mask = _mm256_set1_epi32(0x00ff00ff), half = _mm256_set1_epi16(0x80), full = _mm256_set1_epi16(0xff);
     for (; x + 8 <= count; x += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(light + x));
         const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(beneath + x));
-        if (_mm256_testz_si256(s, s)) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), under);
-            continue;
-        }
-        __m256i rest = _mm256_srli_epi32(s, 24);
-        rest = _mm256_sub_epi16(full, _mm256_or_si256(rest, _mm256_slli_epi32(rest, 16)));
-        __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(under, 8), rest);
-        __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(under, mask), rest);
-        rb = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), half), 8);
-        ag = _mm256_andnot_si256(mask, _mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_add_epi8(s, _mm256_or_si256(rb, ag)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_testz_si256(s, s) ? under : overEight(s, under));
     }
     blendRow(out + x, beneath + x, light + x, count - x);
 }
@@ -693,7 +695,6 @@ __attribute__((target("avx2"))) void blendHeldRowWide(QRgb* out, const QRgb* ben
 {
     int x = 0;
     const __m256i inside = _mm256_set1_epi32(int(heldPixel));
-    const __m256i mask = _mm256_set1_epi32(0x00ff00ff), half = _mm256_set1_epi16(0x80), full = _mm256_set1_epi16(0xff);
     for (; x + 8 <= count; x += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(light + x));
         const __m256i there = _mm256_cmpeq_epi32(s, inside);
@@ -705,14 +706,7 @@ __attribute__((target("avx2"))) void blendHeldRowWide(QRgb* out, const QRgb* ben
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(beneath + x)));
             continue;
         }
-        const __m256i under = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(beneath + x));
-        __m256i rest = _mm256_srli_epi32(s, 24);
-        rest = _mm256_sub_epi16(full, _mm256_or_si256(rest, _mm256_slli_epi32(rest, 16)));
-        __m256i ag = _mm256_mullo_epi16(_mm256_srli_epi16(under, 8), rest);
-        __m256i rb = _mm256_mullo_epi16(_mm256_and_si256(under, mask), rest);
-        rb = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(rb, _mm256_srli_epi16(rb, 8)), half), 8);
-        ag = _mm256_andnot_si256(mask, _mm256_add_epi16(_mm256_add_epi16(ag, _mm256_srli_epi16(ag, 8)), half));
-        __m256i blended = _mm256_add_epi8(s, _mm256_or_si256(rb, ag));
+        __m256i blended = overEight(s, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(beneath + x)));
         // Where the held light lies among the rest, its pixels over the blend's.
         if (!_mm256_testz_si256(there, there))
             blended = _mm256_blendv_epi8(blended, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(held + x)), there);
