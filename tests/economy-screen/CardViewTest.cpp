@@ -1202,6 +1202,35 @@ private:
     ViewChanges& m_changes;
 };
 
+// What the window shows of a legendary burst on its stage, the stage's ground its card's; and
+// the burst's light drawn transparent over the views beneath it there, as a burst that keeps no
+// picture of them shows it.
+QImage keptOnScreen(LoneBurst& lone)
+{
+    const qreal ratio = lone.stage.devicePixelRatio();
+    return onScreen(lone.stage)
+        .copy(QRect(lone.burst->geometry().topLeft() * ratio, lone.burst->size() * ratio))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage lightOverTheViews(CardRig& rig, LoneBurst& lone)
+{
+    PrizeBurst* burst = lone.burst;
+    const qreal ratio = lone.stage.devicePixelRatio();
+    QImage over(burst->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    over.setDevicePixelRatio(ratio);
+    over.fill(rig.theme.color(rig.theme.palette().card));
+    burst->hide();
+    lone.stage.render(&over, QPoint(), QRegion(burst->geometry()));
+    QPainter painter(&over);
+    wheeldrawing::burst(painter, QRectF(burst->rect()), Rarity::legendary, burst->elapsed(),
+                        rig.theme.color(rarityColour(Rarity::legendary)), rig.theme.color(pointsGold),
+                        rig.theme.color(rig.theme.palette().accent), QRectF(burst->rect()));
+    painter.end();
+    burst->show();
+    return over.convertToFormat(QImage::Format_RGB32);
+}
+
 // A burst told of the views beneath it lays down a picture of them under its light: its frames
 // paint none of them, in the flash's middle or beside it, while they stand still; one that says it
 // changed shows its change on the window at once, wholly under the burst or not, and the picture
@@ -1249,20 +1278,8 @@ TEST(CardView, ABurstToldOfTheViewsBeneathKeepsAPictureOfThem)
         EXPECT_EQ(each->paints, 0);
     // The light over the picture is the light over the views: drawn transparent over them, the same.
     {
-        const QImage kept = onScreen(lone.stage).copy(
-            QRect(burst->geometry().topLeft() * lone.stage.devicePixelRatio(), burst->size() * lone.stage.devicePixelRatio()));
-        QImage over(kept.size(), QImage::Format_ARGB32_Premultiplied);
-        over.setDevicePixelRatio(lone.stage.devicePixelRatio());
-        over.fill(rig.theme.color(rig.theme.palette().card));
-        burst->hide();
-        lone.stage.render(&over, QPoint(), QRegion(burst->geometry()));
-        QPainter painter(&over);
-        wheeldrawing::burst(painter, QRectF(burst->rect()), Rarity::legendary, burst->elapsed(),
-                            rig.theme.color(rarityColour(Rarity::legendary)), rig.theme.color(pointsGold),
-                            rig.theme.color(rig.theme.palette().accent), QRectF(burst->rect()));
-        painter.end();
-        burst->show();
-        EXPECT_EQ(kept.convertToFormat(QImage::Format_RGB32), over.convertToFormat(QImage::Format_RGB32));
+        const QImage kept = keptOnScreen(lone);
+        EXPECT_EQ(kept, lightOverTheViews(rig, lone));
     }
     corner->set(Qt::blue);
     EXPECT_TRUE(testsupport::waitUntil([&] { return shown({20, 20}) == QColor(Qt::blue); }));
@@ -1293,7 +1310,6 @@ TEST(CardView, AfterTheFlashAViewBeneathAKeptBurstShowsItsChangeUnderTheRays)
     lone.stage.setAutoFillBackground(true);
     lone.stage.show();
     ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle()->isExposed(); }));
-    const qreal ratio = lone.stage.devicePixelRatio();
     const auto frames = [&](int count) {
         for (int frame = 0; frame < count; ++frame) {
             rig.clock.advance(std::chrono::milliseconds(17));
@@ -1301,30 +1317,11 @@ TEST(CardView, AfterTheFlashAViewBeneathAKeptBurstShowsItsChangeUnderTheRays)
             QCoreApplication::sendPostedEvents(lone.stage.window(), QEvent::UpdateRequest);
         }
     };
-    // What the window shows of the burst, and the light drawn over the views beneath it.
-    const auto kept = [&] {
-        return onScreen(lone.stage)
-            .copy(QRect(burst->geometry().topLeft() * ratio, burst->size() * ratio))
-            .convertToFormat(QImage::Format_RGB32);
-    };
-    const auto overTheViews = [&] {
-        QImage over(burst->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        over.setDevicePixelRatio(ratio);
-        over.fill(rig.theme.color(rig.theme.palette().card));
-        burst->hide();
-        lone.stage.render(&over, QPoint(), QRegion(burst->geometry()));
-        QPainter painter(&over);
-        wheeldrawing::burst(painter, QRectF(burst->rect()), Rarity::legendary, burst->elapsed(),
-                            rig.theme.color(rarityColour(Rarity::legendary)), rig.theme.color(pointsGold),
-                            rig.theme.color(rig.theme.palette().accent), QRectF(burst->rect()));
-        painter.end();
-        burst->show();
-        QCoreApplication::sendPostedEvents(lone.stage.window(), QEvent::UpdateRequest);
-        return over.convertToFormat(QImage::Format_RGB32);
-    };
     const auto same = [&] {
-        const QImage shown = kept();  // before the views are drawn again for the other
-        return shown == overTheViews();
+        const QImage kept = keptOnScreen(lone);  // before the views are drawn again for the other
+        const bool alike = kept == lightOverTheViews(rig, lone);
+        QCoreApplication::sendPostedEvents(lone.stage.window(), QEvent::UpdateRequest);
+        return alike;
     };
     rig.clock.advance(std::chrono::milliseconds(1200));
     frames(3);
