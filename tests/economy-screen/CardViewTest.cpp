@@ -1332,6 +1332,9 @@ TEST(CardView, AfterTheFlashAViewBeneathAKeptBurstShowsItsChangeUnderTheRays)
     EXPECT_TRUE(same());
     frames(20);
     EXPECT_TRUE(same());
+    // The rays turned over the changed square, to look at.
+    const QString file = QDir(testsupport::TestEnvironment::galleryFolder()).filePath(QStringLiteral("PrizeBurst-held-light.png"));
+    EXPECT_TRUE(keptOnScreen(lone).save(file));
 }
 
 // A view partly out from under a burst that keeps a picture of what lies beneath it shows a change
