@@ -813,7 +813,9 @@ void PrizeBurst::paintEvent(QPaintEvent* event)
     painter.setOpacity(fade);
     if (m_shown >= burst::seconds) {
         // Settled, the burst stands still: its last frame is kept as a picture, for whatever moves
-        // under it (the mascot beside the wheel) repaints it many times a second.
+        // under it (the mascot beside the wheel) repaints it many times a second. The light held
+        // for its turning rays is of no more use.
+        m_held = wheeldrawing::HeldLight();
         const qreal ratio = std::sqrt(std::abs(painter.deviceTransform().determinant()));
         const QImage& still = m_still.picture(size(), ratio, {colour.rgba(), gold.rgba(), accent.rgba()}, [&](QPainter& kept) {
             wheeldrawing::burst(kept, rect(), m_rarity, burst::seconds, colour, gold, accent, rect());
