@@ -32,12 +32,6 @@ void face(QPainter& painter, const QRectF& rect, const QList<Slice>& slices, int
 // The light phase while spinning at `secondsSince2001`; 0 standing still.
 int phase(bool spinning, double secondsSince2001);
 
-// The burst of a rarity at `t` seconds, around the centre of `rect`, in the rarity's colour, with
-// the confetti in that colour, gold, white and the accent in turn; drawn only where it meets `seen`,
-// and with `parts` (the places of `seen` the painter is clipped to) its light worked out only there.
-// With `beneath` (and a painter that at most moves what it draws), the burst lies over a picture of
-// what is beneath it and lays that down too, straight into the pixels the painter paints on, the
-// light blended over it as it is copied.
 // Once the flash is over and the rays stand at their length, the light where a ray covers all stays
 // the same: laid over the picture beneath once, it is copied there at each frame after, and a frame
 // works out and blends only the rays' edges and their meeting at the centre. The view keeping the
@@ -47,12 +41,19 @@ struct HeldLight {
     QRegion fresh;                    // where it is so now, in its pixels
     std::array<double, 5> madeFor{};  // the colour, the pixels a point, the rarity and the centre
 };
+
+// The burst of a rarity at `t` seconds, around the centre of `rect`, in the rarity's colour, with
+// the confetti in that colour, gold, white and the accent in turn; drawn only where it meets `seen`,
+// and with `parts` (the places of `seen` the painter is clipped to) its light worked out only there.
+// With `beneath` (and a painter that at most moves what it draws), the burst lies over a picture of
+// what is beneath it and lays that down too, straight into the pixels the painter paints on, the
+// light blended over it as it is copied.
 struct Beneath {
     const QImage& picture;  // in the burst's device pixels
     QImage& to;             // what the painter paints on
     QPoint at;              // where the burst's top left pixel lies in `to`
     QRegion pixels;         // the burst's device pixels repainted now
-    HeldLight* held = nullptr;
+    HeldLight* held = nullptr;  // kept beside the picture, or none
 };
 void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const QColor& colour, const QColor& gold,
            const QColor& accent, const QRectF& seen, const QRegion& parts = {}, const Beneath* beneath = nullptr);
