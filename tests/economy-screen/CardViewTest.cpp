@@ -1103,6 +1103,17 @@ struct LoneBurst {
         burst->setGeometry(stage.rect());
         burst->enter(Motion::instant());
     }
+    // The stage on the card's ground, shown; the ground's colour.
+    QColor showOnTheCard(const CardRig& rig)
+    {
+        const QColor ground = rig.theme.color(rig.theme.palette().card);
+        QPalette palette = stage.palette();
+        palette.setColor(QPalette::Window, ground);
+        stage.setPalette(palette);
+        stage.setAutoFillBackground(true);
+        stage.show();
+        return ground;
+    }
 };
 
 // As it fades in, a burst repaints only what it draws: just begun, its small flash and the
@@ -1251,11 +1262,7 @@ TEST(CardView, ABurstToldOfTheViewsBeneathKeepsAPictureOfThem)
     for (QWidget* under : {static_cast<QWidget*>(corner), static_cast<QWidget*>(middle), static_cast<QWidget*>(edge)})
         under->stackUnder(burst);
     lone.stage.resize(800, 720);
-    QPalette ground = lone.stage.palette();
-    ground.setColor(QPalette::Window, rig.theme.color(rig.theme.palette().card));
-    lone.stage.setPalette(ground);
-    lone.stage.setAutoFillBackground(true);
-    lone.stage.show();
+    lone.showOnTheCard(rig);
     ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle()->isExposed(); }));
     EXPECT_TRUE(burst->testAttribute(Qt::WA_OpaquePaintEvent));
     const auto shown = [&](QPoint at) { return shownAt(lone.stage, at); };
@@ -1304,11 +1311,7 @@ TEST(CardView, AfterTheFlashAViewBeneathAKeptBurstShowsItsChangeUnderTheRays)
     auto* middle = new ToldSwatch(changes, &lone.stage);
     middle->setGeometry(230, 200, 320, 320);
     middle->stackUnder(burst);
-    QPalette ground = lone.stage.palette();
-    ground.setColor(QPalette::Window, rig.theme.color(rig.theme.palette().card));
-    lone.stage.setPalette(ground);
-    lone.stage.setAutoFillBackground(true);
-    lone.stage.show();
+    lone.showOnTheCard(rig);
     ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle()->isExposed(); }));
     const auto frames = [&](int count) {
         for (int frame = 0; frame < count; ++frame) {
@@ -1373,12 +1376,7 @@ TEST(CardView, AViewMadeBeneathAKeptBurstShowsUnderIt)
     holder->setGeometry(0, 300, 200, 200);
     holder->stackUnder(burst);
     new QWidget(holder);
-    const QColor ground = rig.theme.color(rig.theme.palette().card);
-    QPalette palette = lone.stage.palette();
-    palette.setColor(QPalette::Window, ground);
-    lone.stage.setPalette(palette);
-    lone.stage.setAutoFillBackground(true);
-    lone.stage.show();
+    const QColor ground = lone.showOnTheCard(rig);
     ASSERT_TRUE(testsupport::waitUntil([&] { return lone.stage.windowHandle()->isExposed(); }));
     const auto shown = [&](QPoint at) { return shownAt(lone.stage, at); };
     // Where the burst's light never reaches.
