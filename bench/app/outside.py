@@ -759,9 +759,10 @@ def main():
     c.add_argument("--spin", default="574,661",
                    help="X,Y of the wheel's spin button, clicked by the state spin (the your-mascot card open)")
     c.add_argument("--spin-window", type=float, default=8, help="seconds a spin is measured over")
-    c.add_argument("--spin-turn", type=float, default=3.8,
-                   help="seconds of the spin's window shown apart as the turn (the wheel turns 3.6 s); the rest "
-                        "as the prize, whose burst then plays")
+    c.add_argument("--spin-turn", type=float, default=3.6,
+                   help="seconds of the spin's window shown apart as the turn (the wheel turns 3.6 s from the "
+                        "server's answer and shows its prize at 3.7 s, so a longer turn takes in the burst's "
+                        "start); the rest as the prize, whose burst then plays")
     c.add_argument("--events", help="a file the app's main thread writes its events into, by kind and receiver, "
                                      "a table each window (bench_event_count preloaded; it costs a little)")
     c.add_argument("--perf", help="a folder for perf samples of each measured window (STATE.data), with call chains; "
