@@ -26,6 +26,7 @@
 #include "ui/ToolTip.h"
 #include "ui/WrappedLines.h"
 
+#include <QAbstractAnimation>
 #include <QBackingStore>
 #include <QImage>
 #include <QPaintEngine>
@@ -561,6 +562,24 @@ void WheelPlay::drawPointer(QPainter& painter, QPointF centre, qreal ratio)
 
 // ---- the burst ----
 
+namespace {
+
+// Calls `tick` at each tick of Qt's animations, in the same turn as every animation running then,
+// until stopped.
+class AnimationTicks final : public QAbstractAnimation {
+public:
+    AnimationTicks(std::function<void()> tick, QObject* parent) : QAbstractAnimation(parent), m_tick(std::move(tick)) {}
+    int duration() const override { return -1; }
+
+protected:
+    void updateCurrentTime(int) override { m_tick(); }
+
+private:
+    std::function<void()> m_tick;
+};
+
+} // namespace
+
 PrizeBurst::PrizeBurst(const Theme& theme, const platform::Clock& clock, Rarity rarity, QWidget* parent,
                        ViewChanges* changes)
     : ThemedWidget(theme, parent), m_clock(clock), m_rarity(rarity), m_start(clock.monotonicMs()),
@@ -579,14 +598,18 @@ PrizeBurst::PrizeBurst(const Theme& theme, const platform::Clock& clock, Rarity 
             deleteLater();
     });
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        if (elapsed() >= burst::seconds)
-            m_timer.stop();
-        frame();
-        if (over())
-            hide();
-    });
-    m_timer.start(16);
+    // Its frames come at the animations' ticks: on a timer of its own, out of step with its fade's
+    // ticks, every frame of the flash was painted twice while the burst faded in, and its twin's too.
+    m_frames = new AnimationTicks(
+        [this] {
+            if (elapsed() >= burst::seconds)
+                m_frames->stop();
+            frame();
+            if (over())
+                hide();
+        },
+        this);
+    m_frames->start();
 }
 
 bool PrizeBurst::over() const

@@ -189,7 +189,9 @@ private:
     bool m_watchAgain = false;  // a view came into one watched, to be watched once it is placed
     Rarity m_rarity;
     qint64 m_start;
-    QTimer m_timer;
+    // Ticks its frames with Qt's animations (its fade, the reveal card growing in, its twin's
+    // frames), so that one pass of the window paints them all.
+    QAbstractAnimation* m_frames = nullptr;
     MovingValue* m_fade;
     bool m_leaving = false;
     // What the last frame asked for: the burst's time and its fade. A paint shows that time, so

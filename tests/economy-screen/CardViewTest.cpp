@@ -749,6 +749,60 @@ TEST(CardView, TheStageFadesBetweenTheMascotAndTheWayIn)
     EXPECT_FALSE(stage.mascotLayer()->isVisible());
 }
 
+namespace {
+
+// The fade a burst shows at each of its paints, and how many of its paints showed the one before.
+class FadesPainted : public QObject {
+public:
+    explicit FadesPainted(PrizeBurst& burst) : m_burst(burst) { burst.installEventFilter(this); }
+    QList<qreal> fades;
+    qsizetype repeated() const
+    {
+        qsizetype out = 0;
+        for (qsizetype i = 1; i < fades.size(); ++i)
+            out += fades[i] == fades[i - 1];
+        return out;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            fades.append(m_burst.fade()->value());
+        return false;
+    }
+
+private:
+    PrizeBurst& m_burst;
+};
+
+} // namespace
+
+// A burst's frames come at the ticks of the animations that run beside it, its fade and the reveal
+// card growing in, and its twin's at the same ticks: one pass of the window paints them all. Ticked
+// apart, the flash was painted again between two ticks of the fade, the whole light's disc each time.
+TEST(CardView, ABurstFadingInIsPaintedOnceATickWithItsTwin)
+{
+    CardRig rig(5000);
+    rig.wallets.prizes = {QStringLiteral("costume.halo")};
+    OnASheet on(rig);
+    rig.spinToReveal();
+    const QPointer<PrizeBurst> burst = rig.stage().burst(), spill = rig.stage().spill();
+    ASSERT_TRUE(burst && spill);
+    ASSERT_EQ(burst->fade()->state(), QAbstractAnimation::Running);
+    FadesPainted onBurst(*burst), onSpill(*spill);
+    // A third of a second of the flash, its clock going on as the fade's does.
+    for (int i = 0; i < 75 && burst->fade()->state() == QAbstractAnimation::Running; ++i) {
+        rig.clock.advance(std::chrono::milliseconds(4));
+        QTest::qWait(4);
+    }
+    ASSERT_TRUE(burst && spill);
+    EXPECT_GT(onBurst.fades.size(), 5);
+    EXPECT_GT(onSpill.fades.size(), 5);
+    EXPECT_LE(onBurst.repeated(), 1) << onBurst.fades.size();
+    EXPECT_LE(onSpill.repeated(), 1) << onSpill.fades.size();
+}
+
 TEST(CardView, TheRevealGrowsInWithItsBurstAndBothFadeAway)
 {
     CardRig rig(5000);
