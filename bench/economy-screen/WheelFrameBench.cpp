@@ -6,7 +6,9 @@
 // since a burst comes with the prize after the turn and none shows while the wheel spins;
 // burstFrame: turning, a bound the card never reaches; burstFrameAfterFlash: the thin frames that
 // follow once the flash is over), and the prize's card growing in over the wheel at rest
-// (revealGrowing); all flushed to the window's backing store. Beside them, the drawing of one
+// (revealGrowing); all flushed to the window's backing store. The flash is also played whole, in
+// real time through the event loop, with the burst fading in and the card growing in over it
+// (flashPlayed: its processor time and the burst's paints a second). Beside them, the drawing of one
 // face, which happens once for a layout, its colours and the pixel ratio, not per frame, and the
 // burst's light alone as a frame writes it, doubles it and lays it down over what lies beneath. Besides the time a frame of the whole process, each
 // reports the median drawing thread's processor time and instructions a frame, which hold on a
@@ -28,9 +30,12 @@
 #include "ui/Transition.h"
 
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -255,6 +260,85 @@ void burstOverCard(benchmark::State& state, qint64 from, qint64 to)
 }
 BENCHMARK_CAPTURE(burstOverCard, flash, 200, 600)->Arg(1)->Arg(2)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(burstOverCard, afterFlash, 800, 2800)->Arg(1)->Arg(2)->Apply(bench::countable)->Unit(benchmark::kMillisecond);
+
+// A clock that goes on by itself, as the program's does.
+class RunningClock final : public platform::Clock {
+public:
+    RunningClock() { m_since.start(); }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    qint64 monotonicMs() const override { return m_since.elapsed(); }
+    QTimeZone timeZone() const override { return QTimeZone::systemTimeZone(); }
+
+private:
+    QElapsedTimer m_since;
+};
+
+// How many times a view was painted.
+class PaintCount final : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// The flash as the window's event loop plays it, in real time: the legendary burst over the whole
+// your-mascot card fading in with the prize's motion, and the prize's card growing in over it, from
+// the prize's showing to the flash's end (0.7 s), at ratio 1 or 2, one flash an iteration. It
+// reports the main thread's processor time over a flash (threadMsMedian) and how many times a
+// second the window painted the burst (burstPaintsPerSecond, with its target): its animations
+// tick every 16 ms, and a paint between two ticks shows nothing new.
+void flashPlayed(benchmark::State& state)
+{
+    Column column;
+    bench::ShownCard shown(column.services, qreal(state.range(0)));
+    column.ground.hide();
+    VantelScreen* card = shown.card.get();
+    shown.rest();
+    card->repaint();
+    const WheelPlay* wheel = card->wheel()->wheel();
+    const QPoint centre = wheel->mapTo(card, wheel->turning().boundingRect().center());
+    const QSize revealSize(272, 348);  // as the card shows it
+    RunningClock clock;
+    PaintCount painted;
+    bench::FrameMeter meter;
+    for (auto _ : state) {
+        auto burst = std::make_unique<PrizeBurst>(column.theme, clock, Rarity::legendary, card, &card->changes());
+        burst->setGeometry(QRect(centre - QPoint(WheelStage::burstSize.width() / 2, WheelStage::burstSize.height() / 2),
+                                 WheelStage::burstSize));
+        burst->hide();
+        burst->installEventFilter(&painted);
+        auto reveal = std::make_unique<PrizeReveal>(column.services, *Collectible::find(u"costume.halo"),
+                                                    std::function<void()>(), card);
+        reveal->setGeometry(QRect(centre - QPoint(revealSize.width() / 2, revealSize.height() / 2), revealSize));
+        reveal->hide();
+        QEventLoop flash;
+        QTimer::singleShot(std::chrono::milliseconds(std::lround(burst::flashEnds * 1000)), Qt::PreciseTimer, &flash,
+                           &QEventLoop::quit);
+        meter.start();
+        burst->enter(WheelStageModel::prizeMotion());
+        Transition::enter(reveal.get(), WheelStageModel::revealScale, WheelStageModel::prizeMotion(),
+                          Transition::Look::still);
+        reveal->raise();
+        flash.exec();
+        meter.stop();
+        reveal.reset();
+        burst.reset();
+        QCoreApplication::processEvents();
+    }
+    meter.report(state);
+    const double perSecond = painted.paints / (burst::flashEnds * double(state.iterations()));
+    state.counters["burstPaintsPerSecond"] = perSecond;
+    state.counters["ratio"] = state.range(0);
+    // Target: a paint at each tick of the animations, every 16 ms, a few late ticks aside.
+    state.counters["targetPaintsPerSecond"] = 1000.0 / 16;
+    state.counters["withinTarget"] = perSecond <= 1.05 * 1000.0 / 16 ? 1 : 0;
+}
+BENCHMARK(flashPlayed)->Arg(1)->Arg(2)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // One face drawn from nothing, lights and all, as the wheel does once for each of its two light
 // phases when its layout, colours or pixel ratio change.
