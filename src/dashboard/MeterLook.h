@@ -25,6 +25,7 @@ struct MeterLook {
     static constexpr qreal restingAfter = 5;  // idle seconds
 
     static MeterLook of(double fatigue, bool resting, double freshness, int breakMinutes);
+    bool operator==(const MeterLook&) const = default;
 
     // The palette's calm colour: highlight on the warm palettes, accent on the others.
     static Color calmTint(const Palette& palette);

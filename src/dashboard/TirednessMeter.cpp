@@ -93,6 +93,17 @@ void TirednessMeter::reread()
 
 void TirednessMeter::show(const MeterLook& look)
 {
+    QString label = m_texts(look.label);
+    QString percent =
+        m_texts.lower(Fmt(m_texts.defaults(), m_texts.translations(), m_texts.words()).percent(look.percent));
+    QString help = m_texts(look.help);
+    QString leafHelp = look.leaf ? m_texts(*look.leaf) : QString();
+    // The session also tells of changes the meter does not show (the session's start, a return,
+    // being away, a freshness too small for the leaf): a reading the meter shows already repaints
+    // nothing.
+    if (!m_label.isEmpty() && look == m_look && label == m_label && percent == m_percent && help == m_help
+        && leafHelp == m_leafHelp)
+        return;
     const bool resized = look.label.written() != m_look.label.written() || look.percent != m_look.percent
                          || look.leaf.has_value() != m_look.leaf.has_value() || m_label.isEmpty();
     if (m_animated && isVisible() && !m_label.isEmpty()) {
@@ -112,10 +123,10 @@ void TirednessMeter::show(const MeterLook& look)
         }
     }
     m_look = look;
-    m_label = m_texts(look.label);
-    m_percent = m_texts.lower(Fmt(m_texts.defaults(), m_texts.translations(), m_texts.words()).percent(look.percent));
-    m_help = m_texts(look.help);
-    m_leafHelp = look.leaf ? m_texts(*look.leaf) : QString();
+    m_label = std::move(label);
+    m_percent = std::move(percent);
+    m_help = std::move(help);
+    m_leafHelp = std::move(leafHelp);
     if (resized)
         updateGeometry();
     update();

@@ -216,6 +216,37 @@ TEST_F(ViewsTest, TheMetersFramesRepaintTheMeterAloneAndBeneathACardItDimsItself
     save(dimmed, QStringLiteral("dashboard-meter-beneath-a-card"));
 }
 
+// The session also tells of changes the meter does not show (the session's start, a return, being
+// away): those repaint nothing, while a new reading and a new language do.
+TEST_F(ViewsTest, TheMeterRepaintsOnlyForAReadingOrWordsItDoesNotShowYet)
+{
+    TirednessMeter meter(theme, ViewSources::tiredness(*parts), 50, texts);
+    meter.setAnimated(false);
+    meter.resize(meter.sizeHint());
+    meter.QWidget::show();
+    QTest::qWait(50);
+    Paints paints;
+    meter.installEventFilter(&paints);
+    const auto paintsAfter = [&](const std::function<void()>& change) {
+        paints.count = 0;
+        change();
+        QCoreApplication::processEvents();
+        return paints.count;
+    };
+    const MeterLook shown = meter.look();
+    EXPECT_EQ(paintsAfter([&] {
+                  for (int i = 0; i < 3; ++i)
+                      emit parts->session.changed();
+              }),
+              0);
+    EXPECT_EQ(paintsAfter([&] { meter.show(shown); }), 0);
+    EXPECT_GT(paintsAfter([&] { meter.show(MeterLook::of(0.4, false, 0, 50)); }), 0);
+    EXPECT_GT(paintsAfter([&] { meter.show(MeterLook::of(0.4, true, 0, 50)); }), 0);
+    // The same reading in another language is new words to show.
+    defaults.set(platform::keys::language, QStringLiteral("de"));
+    EXPECT_GT(paintsAfter([&] { meter.show(MeterLook::of(0.4, true, 0, 50)); }), 0);
+}
+
 // A bubble repaints with every frame of the mascot beneath it, and through every frame of its own
 // coming and going (grown and faded), through whatever region the header repaints.
 TEST_F(ViewsTest, BubblesPaintWithNoHandOff)
