@@ -163,8 +163,8 @@ public:
     // What lies over the burst now and hides it there (in the burst's coordinates): its frames
     // repaint nothing of it.
     void setCovered(std::function<QRegion()> covered) { m_covered = std::move(covered); }
-    // Moves the burst to the time now, asking to repaint what that changes. Its timer calls it
-    // each sixtieth of a second while it animates.
+    // Moves the burst to the time now, asking to repaint what that changes. It is called at each
+    // tick of Qt's animations while it animates.
     void frame();
 
 protected:
