@@ -37,10 +37,9 @@
 #include <QRegion>
 #include <QTimer>
 
-#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -390,32 +389,14 @@ void burstLightAfterFlash(benchmark::State& state)
 {
     const QSize size = WheelStage::burstSize;
     QImage light(size, QImage::Format_ARGB32_Premultiplied);
-    std::vector<burst::RowPart> parts;
-    std::vector<int> starts;
     qint64 since = 0;
     bench::FrameMeter meter;
     for (auto _ : state) {
         since = since >= 2000 ? 0 : since + 16;
         const double t = (800 + since) / 1000.0;
         // The region's rows as the frame hands them over, a pixel more each way.
-        std::vector<std::vector<burst::RowPart>> rows(size_t(size.height()));
-        for (const QRect& part : burst::changed(Rarity::legendary, size, t - 0.016, t))
-            for (int y = std::max(0, part.top() - 1); y <= std::min(size.height() - 1, part.bottom() + 1); ++y)
-                rows[size_t(y)].push_back({std::max(0, part.left() - 1), std::min(size.width(), part.right() + 2)});
-        parts.clear();
-        starts.assign(1, 0);
-        for (auto& row : rows) {
-            std::sort(row.begin(), row.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-            const size_t begun = parts.size();
-            for (const burst::RowPart& part : row) {
-                if (parts.size() > begun && part.first <= parts.back().last)
-                    parts.back().last = std::max(parts.back().last, part.last);
-                else
-                    parts.push_back(part);
-            }
-            starts.push_back(int(parts.size()));
-        }
-        burst::Rows wanted{parts, starts};
+        burst::Rows wanted = wheeldrawing::rowParts(burst::changed(Rarity::legendary, size, t - 0.016, t),
+                                                    QRect(QPoint(), size), 1);
         wanted.clearsRest = false;
         wanted.heldInside = true;
         meter.start();

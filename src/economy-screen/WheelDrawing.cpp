@@ -95,9 +95,8 @@ void makeRoom(QImage& kept, QSize needed, QSize most)
     kept = QImage(needed.expandedTo(grown).expandedTo(kept.size()), QImage::Format_ARGB32_Premultiplied);
 }
 
-// The parts of each row of the light's `pixels` (at `ratio` to the points of `parts`) that `parts`
-// needs, a pixel more all round for a light doubled from half its pixels, which takes in its
-// neighbours; every row whole without `parts`.
+} // namespace
+
 burst::Rows rowParts(const QRegion& parts, const QRect& pixels, qreal ratio)
 {
     if (parts.isEmpty())
@@ -134,8 +133,6 @@ burst::Rows rowParts(const QRegion& parts, const QRect& pixels, qreal ratio)
     }
     return {flat, starts};
 }
-
-} // namespace
 
 int phase(bool spinning, double secondsSince2001)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "catalog/Rarity.h"
+#include "economy-screen/BurstLight.h"
 
 #include <QColor>
 #include <QImage>
@@ -57,5 +58,11 @@ struct Beneath {
 };
 void burst(QPainter& painter, const QRectF& rect, Rarity rarity, double t, const QColor& colour, const QColor& gold,
            const QColor& accent, const QRectF& seen, const QRegion& parts = {}, const Beneath* beneath = nullptr);
+
+// The parts of each row of the light's `pixels` (at `ratio` to the points of `parts`) that a frame
+// repainting `parts` needs, a pixel more all round for a light doubled from half its pixels, which
+// takes in its neighbours; every row whole without `parts`. The rows are kept by this thread until
+// its next call.
+burst::Rows rowParts(const QRegion& parts, const QRect& pixels, qreal ratio);
 
 } // namespace wheeldrawing
